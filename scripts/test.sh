@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test twice: a normal build, and a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the
+# first fault.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh
+
+jobs=$(nproc)
+run_suite() {
+  local dir=$1
+  shift
+  cmake -S . -B "$dir" -G Ninja "$@"
+  cmake --build "$dir" -j "$jobs"
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure
+}
+
+run_suite build
+ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  run_suite build-sanitize -DTARVOLO_SANITIZE=ON

@@ -1,0 +1,40 @@
+#pragma once
+
+// Reaches the engine's private steps, so tests can drive them one by one.
+
+#include <string>
+#include <vector>
+
+#include "engine/honos_plus.h"
+
+class THonosPlusTestPeer {
+ public:
+  explicit THonosPlusTestPeer(THonosPlus& engine) : e(engine) {}
+
+  int Ask(const std::string& question, const std::vector<std::string>& answers, TRadioGroup& group,
+          TPanel& panel) {
+    return e.Ask(question, answers, group, panel);
+  }
+  int StelHonosVraagCode(const std::string& code, TRadioGroup& group, TPanel& panel) {
+    return e.StelHonosVraagCode(code, group, panel);
+  }
+  void AntwoordenWissen() { e.AntwoordenWissen(); }
+  int GeefAntwoordErnst(int number) const { return e.GeefAntwoordErnst(number); }
+  int GeefAntwoordErnst(const std::string& code) const { return e.GeefAntwoordErnst(code); }
+  THonosVraag GeefHonosVraag(const std::string& code) const { return e.GeefHonosVraag(code); }
+  THonosAntwoord GeefHonosAntwoord(const std::string& code, int ernst) const {
+    return e.GeefHonosAntwoord(code, ernst);
+  }
+  TZorgvraagtypering_ggz GeefZorgvraagtypering(const std::string& code) const {
+    return e.GeefZorgvraagtypering(code);
+  }
+
+  PerItem& answers() { return e.FAntwoordErnsten; }
+  bool& close_request() { return e.CloseRequest; }
+  bool& back_request() { return e.BackRequest; }
+  TResultaatHonos& resultaat_dynamisch() { return e.FResultaatDynamisch; }
+  TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
+
+ private:
+  THonosPlus& e;
+};
