@@ -81,11 +81,21 @@ class DynamicRouteTest : public ::testing::Test {
   std::vector<int> hv04_when_asked;
 };
 
-TEST_F(DynamicRouteTest, LookupsTakeTheFirstMatchAndCompareSeverityAsText) {
+// The walk indexes the tree while it runs; the lookups must then find the
+// same rows as a scan from the first row.
+class DynamicLookupTest : public DynamicRouteTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void Index() {
+    if (GetParam()) peer.dynamische_index().emplace(peer.dynamische_items());
+  }
+};
+
+TEST_P(DynamicLookupTest, LookupsTakeTheFirstMatchAndCompareSeverityAsText) {
   Boom& boom = peer.dynamische_items();
   boom.push_back(Rij("1.3", "HV09", "4", "later"));  // a second row for ("1.3", 4)
   boom.push_back(Rij("7.1", "HV01", "02", "x"));
   boom.push_back(Rij("7.1", "HV01", " 2", "x"));
+  Index();
   TDynamische gevonden = peer.GeefDynamische("1.3", 4);
   EXPECT_EQ(gevonden.node_inhoud, "HV02");
   EXPECT_EQ(gevonden.node_id_uit, "2.5");
@@ -95,12 +105,13 @@ TEST_F(DynamicRouteTest, LookupsTakeTheFirstMatchAndCompareSeverityAsText) {
   EXPECT_EQ(peer.GeefDynamische("9.9", 0).node_id, "");
 }
 
-TEST_F(DynamicRouteTest, LeafTestLooksAtTheFirstRowOfTheNode) {
+TEST_P(DynamicLookupTest, LeafTestLooksAtTheFirstRowOfTheNode) {
   Boom& boom = peer.dynamische_items();
   boom.push_back(Rij("3.1", "zt19"));
   boom.push_back(Rij("3.2", "Z"));
   boom.push_back(Rij("3.3", "HV05"));
   boom.push_back(Rij("1.2", "ZT11"));  // a later row of a node is never examined
+  Index();
   const std::map<std::string, std::string> cases = {
       {"0", ""},          {"1.3", ""},       {"9.9", ""},       {"1.2", "ZT18"},  {"1.1", "FAILED"},
       {"3.1", "FAILED"},  {"3.2", "FAILED"}, {"3.3", "FAILED"}, {"2.1", "ZT21"},
@@ -109,6 +120,8 @@ TEST_F(DynamicRouteTest, LeafTestLooksAtTheFirstRowOfTheNode) {
     EXPECT_EQ(peer.GeefZorgvraagtyperingResultaat(node), resultaat) << node;
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ScanAndIndex, DynamicLookupTest, ::testing::Bool());
 
 TEST_F(DynamicRouteTest, BackAtTheSecondQuestionAsksTheRootAgain) {
   user.Choose(2).Back().Choose(2).Choose(0);
@@ -121,6 +134,7 @@ TEST_F(DynamicRouteTest, BackAtTheSecondQuestionAsksTheRootAgain) {
   EXPECT_EQ(peer.GeefAntwoordErnst(4), 2);
   EXPECT_EQ(peer.GeefAntwoordErnst(2), 0);
   EXPECT_TRUE(back.visible);
+  EXPECT_FALSE(peer.dynamische_index()) << "the index of the walk must not outlive it";
 }
 
 TEST_F(DynamicRouteTest, BackAtTheRootStaysThere) {

@@ -10,6 +10,7 @@
 // a suggestion, so the full route follows and keeps the answers given.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,40 @@ using NodeRijen = std::array<TDynamische, 5>;
 // row that a failed lookup gives never carries a severity.
 bool IsRijVoorErnst(const TDynamische& row, int ernst) { return row.ernst == std::to_string(ernst); }
 
+// The first row of `rows`, in table order, of node `node_id` whose ernst is
+// `ernst` (any ernst when null). With an index only that node's rows are read.
+const TDynamische* EersteRij(const std::vector<TDynamische>& rows, const std::optional<TDynamischeIndex>& index,
+                             const std::string& node_id, const std::string* ernst) {
+  auto past = [&](const TDynamische& row) {
+    return row.node_id == node_id && (ernst == nullptr || row.ernst == *ernst);
+  };
+  if (index) {
+    for (std::size_t i : index->RijenVan(node_id)) {
+      if (past(rows[i])) return &rows[i];
+    }
+    return nullptr;
+  }
+  for (const TDynamische& row : rows) {
+    if (past(row)) return &row;
+  }
+  return nullptr;
+}
+
+// Indexes the tree for the time of one walk, during which it does not change.
+class IndexTijdensWandeling {
+ public:
+  IndexTijdensWandeling(std::optional<TDynamischeIndex>& index, const std::vector<TDynamische>& rows)
+      : index_(index) {
+    index_.emplace(rows);
+  }
+  ~IndexTijdensWandeling() { index_.reset(); }
+  IndexTijdensWandeling(const IndexTijdensWandeling&) = delete;
+  IndexTijdensWandeling& operator=(const IndexTijdensWandeling&) = delete;
+
+ private:
+  std::optional<TDynamischeIndex>& index_;
+};
+
 // Whether the node has an edge row for the severity chosen.
 bool LeidtVerder(const NodeRijen& rijen, int ernst) {
   return ernst >= 0 && ernst <= 4 && IsRijVoorErnst(rijen[ernst], ernst);
@@ -49,24 +84,20 @@ std::string GevraagdItem(const NodeRijen& rijen) {
 
 TDynamische THonosPlus::GeefDynamische(const std::string& Huidige_node_id, int vraag) const {
   const std::string ernst = std::to_string(vraag);
-  for (const TDynamische& row : Dynamische_Items) {
-    if (row.node_id == Huidige_node_id && row.ernst == ernst) return row;
-  }
-  return {};
+  const TDynamische* row = EersteRij(Dynamische_Items, FDynamischeIndex, Huidige_node_id, &ernst);
+  return row != nullptr ? *row : TDynamische{};
 }
 
 std::string THonosPlus::GeefZorgvraagtyperingResultaat(const std::string& Huidige_node_id) const {
-  for (const TDynamische& row : Dynamische_Items) {
-    if (row.node_id != Huidige_node_id) continue;
-    if (!row.ernst.empty()) return {};
-    if (row.node_inhoud.starts_with("ZT")) return row.node_inhoud;
-    return kGeenSuggestie;
-  }
-  return {};
+  const TDynamische* row = EersteRij(Dynamische_Items, FDynamischeIndex, Huidige_node_id, nullptr);
+  if (row == nullptr || !row->ernst.empty()) return {};
+  if (row->node_inhoud.starts_with("ZT")) return row->node_inhoud;
+  return kGeenSuggestie;
 }
 
 void THonosPlus::DoeHonosDynamisch(TRadioGroup& AntwoordenRadioGroup, TPanel& VraagPanel, TButton& TerugButton) {
   FDynamischeRoute = true;
+  IndexTijdensWandeling index(FDynamischeIndex, Dynamische_Items);
   std::string Huidige_node_id = "0";
   std::string ZorgvraagtyperingResultaat;
   TerugButton.SetVisible(true);
