@@ -29,12 +29,25 @@ class THonosPlusTestPeer {
     return e.GeefZorgvraagtypering(code);
   }
 
+  void DoeHonosDynamisch(TRadioGroup& group, TPanel& panel, TButton& back) {
+    e.DoeHonosDynamisch(group, panel, back);
+  }
+  TDynamische GeefDynamische(const std::string& node_id, int ernst) const { return e.GeefDynamische(node_id, ernst); }
+  std::string GeefZorgvraagtyperingResultaat(const std::string& node_id) const {
+    return e.GeefZorgvraagtyperingResultaat(node_id);
+  }
+
   PerItem& answers() { return e.FAntwoordErnsten; }
   bool& close_request() { return e.CloseRequest; }
   bool& back_request() { return e.BackRequest; }
   bool& route_doorlopen() { return e.FRouteDoorlopen; }
   TResultaatHonos& resultaat_dynamisch() { return e.FResultaatDynamisch; }
   TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
+  std::vector<TDynamische>& dynamische_items() { return e.Dynamische_Items; }
+  std::optional<TDynamischeIndex>& dynamische_index() { return e.FDynamischeIndex; }
+  std::string& voorgesteld_zorgvraagtype() { return e.FVoorgesteldZorgvraagtype; }
+  bool& dynamische_route() { return e.FDynamischeRoute; }
+  bool& route_doorlopen() { return e.FRouteDoorlopen; }
 
  private:
   THonosPlus& e;

@@ -9,10 +9,12 @@
 // through which the window's Back button (Terug) and close (Afsluiten) reach it.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/bounded_array.h"
+#include "engine/tree_index.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/object.h"
@@ -147,6 +149,7 @@ class THonosPlus {
   TResultaatHonos FResultaatDynamisch;
   TResultaatHonos FResultaatVolledig;
   std::vector<TDynamische> Dynamische_Items;
+  std::optional<TDynamischeIndex> FDynamischeIndex;  // present while the walk runs
   std::string FBestandsnaam_Dynamisch_Z;
   std::string FBestandsnaam_Dynamisch_X;
   std::string FBestandsnaam_Dynamisch_Y;
