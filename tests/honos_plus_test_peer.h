@@ -47,7 +47,6 @@ class THonosPlusTestPeer {
   std::optional<TDynamischeIndex>& dynamische_index() { return e.FDynamischeIndex; }
   std::string& voorgesteld_zorgvraagtype() { return e.FVoorgesteldZorgvraagtype; }
   bool& dynamische_route() { return e.FDynamischeRoute; }
-  bool& route_doorlopen() { return e.FRouteDoorlopen; }
 
  private:
   THonosPlus& e;
