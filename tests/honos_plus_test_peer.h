@@ -32,6 +32,7 @@ class THonosPlusTestPeer {
   PerItem& answers() { return e.FAntwoordErnsten; }
   bool& close_request() { return e.CloseRequest; }
   bool& back_request() { return e.BackRequest; }
+  bool& route_doorlopen() { return e.FRouteDoorlopen; }
   TResultaatHonos& resultaat_dynamisch() { return e.FResultaatDynamisch; }
   TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
 
