@@ -44,7 +44,7 @@ class THonosPlusTestPeer {
   TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
   std::vector<TDynamische>& dynamische_items() { return e.Dynamische_Items; }
   std::optional<TDynamischeIndex>& dynamische_index() { return e.FDynamischeIndex; }
-  std::string& voorgesteld_zorgvraagtype() { return e.FVoorgesteldZorgvraagtype; }
+  std::string& voorgesteld() { return e.FVoorgesteldZorgvraagtype; }
   bool& dynamische_route() { return e.FDynamischeRoute; }
   bool& route_doorlopen() { return e.FRouteDoorlopen; }
 
