@@ -44,6 +44,26 @@ class THonosPlusTestPeer {
   TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
   std::vector<TDynamische>& dynamische_items() { return e.Dynamische_Items; }
   std::optional<TDynamischeIndex>& dynamische_index() { return e.FDynamischeIndex; }
+
+  // Full route, scoring and result list.
+  void DoeHonosVolledig(TRadioGroup& group, TPanel& panel, TButton& terug) { e.DoeHonosVolledig(group, panel, terug); }
+  void BerekenScoresVolledigTraject() { e.BerekenScoresVolledigTraject(); }
+  std::string GeefHoogsteZorgvraagtype() const { return e.GeefHoogsteZorgvraagtype(); }
+  double GeefZorgvraagtypeCoefficient(const std::string& item, const std::string& type, int ernst) const {
+    return e.GeefZorgvraagtypeCoefficient(item, type, ernst);
+  }
+  double GeefZorgvraagtypeConstante(const std::string& type) const { return e.GeefZorgvraagtypeConstante(type); }
+  bool isCorrectSuperCluster(const std::string& hoofdgroep) const { return e.isCorrectSuperCluster(hoofdgroep); }
+  std::string GeefResultaatPercentageTekst(const std::string& type) const {
+    return e.GeefResultaatPercentageTekst(type);
+  }
+  void VulResultaatCombobox(TComboBox& combo) { e.VulResultaatCombobox(combo); }
+  void ZetResultaatCombobox(TComboBox& combo) { e.ZetResultaatCombobox(combo); }
+  TResultaatHonos GeefResultaatHonos(TComboBox& combo) const { return e.GeefResultaatHonos(combo); }
+
+  TSuperCluster& super_cluster() { return e.FSuperCluster; }
+  PerType& scores() { return e.Zorgvraagtype_som_score; }
+  PerType& percentages() { return e.Zorgvraagtype_percentage; }
   std::string& voorgesteld() { return e.FVoorgesteldZorgvraagtype; }
   bool& dynamische_route() { return e.FDynamischeRoute; }
   bool& route_doorlopen() { return e.FRouteDoorlopen; }
