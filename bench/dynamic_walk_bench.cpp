@@ -55,11 +55,9 @@ void BM_IndexTreeX(benchmark::State& state) {
 }
 BENCHMARK(BM_IndexTreeX)->Unit(benchmark::kMillisecond);
 
-void BM_EmptyLoop(benchmark::State& state) {
+void BM_WalkBaselineEmptyLoop(benchmark::State& state) {
   for (auto _ : state) benchmark::ClobberMemory();
 }
-BENCHMARK(BM_EmptyLoop);
+BENCHMARK(BM_WalkBaselineEmptyLoop);
 
 }  // namespace
-
-BENCHMARK_MAIN();

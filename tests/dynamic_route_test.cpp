@@ -130,7 +130,7 @@ TEST_F(DynamicRouteTest, BackAtTheSecondQuestionAsksTheRootAgain) {
   EXPECT_EQ(back_enabled, (std::vector<bool>{false, true, false, true}));
   EXPECT_EQ(hv04_when_asked, (std::vector<int>{-1, 2, -1, 2})) << "the Back clears the root's answer";
   EXPECT_FALSE(peer.back_request());
-  EXPECT_EQ(peer.voorgesteld_zorgvraagtype(), "ZT21");
+  EXPECT_EQ(peer.voorgesteld(), "ZT21");
   EXPECT_EQ(peer.GeefAntwoordErnst(4), 2);
   EXPECT_EQ(peer.GeefAntwoordErnst(2), 0);
   EXPECT_TRUE(back.visible);
@@ -143,7 +143,7 @@ TEST_F(DynamicRouteTest, BackAtTheRootStaysThere) {
   EXPECT_EQ(Asked(), (std::vector<std::string>{"HV04", "HV04"}));
   EXPECT_EQ(back_enabled, (std::vector<bool>{false, false}));
   EXPECT_FALSE(peer.back_request());
-  EXPECT_EQ(peer.voorgesteld_zorgvraagtype(), "ZT18");
+  EXPECT_EQ(peer.voorgesteld(), "ZT18");
 }
 
 TEST_F(DynamicRouteTest, BackToANodeWithoutASeverityZeroRowClearsTheItemAskedThere) {
@@ -155,7 +155,7 @@ TEST_F(DynamicRouteTest, BackToANodeWithoutASeverityZeroRowClearsTheItemAskedThe
   user.Choose(3).Back().Choose(1).Choose(0);
   Walk();
   EXPECT_EQ(hv04_when_asked, (std::vector<int>{-1, 3, -1, 1}));
-  EXPECT_EQ(peer.voorgesteld_zorgvraagtype(), "ZT19");
+  EXPECT_EQ(peer.voorgesteld(), "ZT19");
 }
 
 TEST_F(DynamicRouteTest, CloseAtTheFirstQuestionEndsWithoutResult) {
@@ -163,7 +163,7 @@ TEST_F(DynamicRouteTest, CloseAtTheFirstQuestionEndsWithoutResult) {
   user.Close();
   Walk();
   EXPECT_EQ(Asked(), std::vector<std::string>{"HV04"});
-  EXPECT_EQ(peer.voorgesteld_zorgvraagtype(), "");
+  EXPECT_EQ(peer.voorgesteld(), "");
   EXPECT_TRUE(peer.dynamische_route());
   EXPECT_TRUE(peer.route_doorlopen());
   EXPECT_EQ(peer.GeefAntwoordErnst(4), -1);
@@ -171,12 +171,12 @@ TEST_F(DynamicRouteTest, CloseAtTheFirstQuestionEndsWithoutResult) {
 }
 
 TEST_F(DynamicRouteTest, CloseRequestedBeforeTheWalkAsksNothing) {
-  peer.voorgesteld_zorgvraagtype() = "ZT05";
+  peer.voorgesteld() = "ZT05";
   back.visible = false;
   engine.Afsluiten();
   Walk();
   EXPECT_EQ(group.waits, 0);
-  EXPECT_EQ(peer.voorgesteld_zorgvraagtype(), "");
+  EXPECT_EQ(peer.voorgesteld(), "");
   EXPECT_TRUE(peer.dynamische_route());
   EXPECT_TRUE(peer.route_doorlopen());
   EXPECT_TRUE(back.visible);
@@ -197,7 +197,7 @@ TEST_F(DynamicRouteTest, CloseWhileAChoiceIsShownKeepsWhereThatChoiceLed) {
     peer.dynamische_items() = KleineBoom();
     user.ChooseThenCloseInPause(c.keuze);
     peer.DoeHonosDynamisch(group, panel, back);
-    EXPECT_EQ(peer.voorgesteld_zorgvraagtype(), c.resultaat) << c.keuze;
+    EXPECT_EQ(peer.voorgesteld(), c.resultaat) << c.keuze;
     EXPECT_EQ(peer.GeefAntwoordErnst(4), c.keuze);
     EXPECT_EQ(group.waits, 1);
   }
@@ -248,7 +248,7 @@ TEST_F(DynamicRouteTest, AMalformedTreeEndsTheWalkWithoutSuggestion) {
     peer.dynamische_items() = c.boom;
     for (int keuze : c.keuzes) user.Choose(keuze);
     peer.DoeHonosDynamisch(group, panel, back);
-    EXPECT_EQ(peer.voorgesteld_zorgvraagtype(), c.resultaat) << c.naam;
+    EXPECT_EQ(peer.voorgesteld(), c.resultaat) << c.naam;
     EXPECT_EQ(Codes(user.asked()), c.gevraagd) << c.naam;
     EXPECT_EQ(peer.GeefAntwoordErnst(4), c.keuzes.empty() ? -1 : c.keuzes.back()) << c.naam;
     EXPECT_TRUE(user.done()) << c.naam;
