@@ -1,0 +1,28 @@
+// Starts the program: its one window, first with the splash, and the message
+// loop, which ends when the window has closed and the handler that closed it
+// has returned. Only then is the window, and with it the engine, destroyed.
+
+#include <QApplication>
+
+#include "app/app_resources.h"
+#include "app/qt_application.h"
+#include "app/tarvolo_form.h"
+
+int main(int argc, char* argv[]) {
+  QApplication qt(argc, argv);
+  QApplication::setQuitOnLastWindowClosed(false);  // the window's Closed ends the loop, queued
+  InstallAppResources();
+  QApplication::setWindowIcon(ApplicationIcon());
+  QtApplication services;
+  SetApplication(&services);
+
+  int result = 0;
+  {
+    TTarvoloForm form;
+    QObject::connect(&form, &TTarvoloForm::Closed, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
+    form.show();
+    result = QApplication::exec();
+  }
+  SetApplication(nullptr);
+  return result;
+}

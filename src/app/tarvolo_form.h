@@ -1,0 +1,97 @@
+#pragma once
+
+// TTarvoloForm, the program's one window. It starts with a splash, then
+// offers the supercluster choice with the advertisement line at its foot and
+// a disclaimer over it; the engine, which the window owns from its first
+// showing until it is destroyed, then asks the items and shows the result in
+// the window's controls. The click handlers run the engine's routes inside
+// themselves, so the other handlers can run nested while a route waits.
+//
+// Sizes are at 96 dpi; window sizes are outer sizes, frame included.
+
+#include <QMargins>
+#include <QWidget>
+#include <memory>
+
+#include "app/qt_controls.h"
+#include "app/qt_image.h"
+#include "app/splash_image.h"
+#include "engine/honos_plus.h"
+
+class QLabel;
+class QTimer;
+
+class TTarvoloForm : public QWidget {
+  Q_OBJECT
+ public:
+  TTarvoloForm();
+  /// Frees the engine (FormDestroy) before the controls go.
+  ~TTarvoloForm() override;
+
+  // The window's controls, owned by the window.
+  QtRadioGroup* AntwoordenRadioGroup;
+  QtPanel* VraagPanel;
+  QtPanel* ResultaatPanel;
+  QtPanel* SuperclusterPanel;
+  QtRadioGroup* SuperClusterRadioGroup;
+  QtImageControl* ResultaatImage;
+  QtComboBox* ResultaatComboBox;
+  QtPanel* SelecteerPanel;
+  QtButton* SelecteerButton;
+  QLabel* ResultaatSelecteerLabel;
+  QLabel* SelecteerUitlegLabel;
+  QtPanel* AntwoordKnoppenPanel;
+  QtButton* TerugButton;
+  QtPanel* SplashPanel;
+  QtSplashImage* SplashImage;
+  QTimer* SplashTimer;
+  QtPanel* ReclamePanel;
+  ClickLabel* ReclameLabel;
+
+  /// The sample flag: set by the engine when this run is drawn for the sample.
+  bool Steekproef = false;
+
+  // Event handlers. A handler that calls the engine shows an exception from
+  // it in a message box and returns; none lets one escape.
+  void FormShow();
+  void SuperClusterRadioGroupClick();
+  void FormCloseQuery();
+  void ResultaatComboBoxChange();
+  void SelecteerButtonClick();
+  void ResultaatPanelResize();
+  void FormDestroy();
+  void TerugButtonClick();
+  void SplashTimerTimer();
+  void ReclameLabelClick();
+
+  /// The window's size with its frame, as the sizes above count it.
+  QSize OuterSize() const;
+
+ signals:
+  /// The window has closed; the program ends once the running handler returns.
+  void Closed();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void BuildLayout();
+  void ConnectHandlers();
+  void ToonResultaatMessage();
+  /// The height rule that keeps the diagram's proportions; not applied yet.
+  void ZetHoogte() {}
+
+  QMargins FrameMargins() const;
+  /// Follows a frame that the window manager adds or changes: the outer size stays.
+  void AdoptFrame();
+  void SetOuterHeight(int height);
+  void SetOuterWidth(int width);
+  void CentreOnScreen();
+
+  std::unique_ptr<THonosPlus> HonosPlus;
+  QMargins frame_;
+  bool shown_ = false;
+};
