@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -37,7 +38,9 @@ class QtControlsTest : public QObject {
     QSignalSpy clicks(&group, &QtRadioGroup::Clicked);
 
     QVERIFY(group.ChoiceLabel(1)->wordWrap());
-    QVERIFY(group.ChoiceLabel(1)->height() > 2 * group.ChoiceLabel(0)->height());
+    const QLabel& wrapped = *group.ChoiceLabel(1);
+    QVERIFY(wrapped.heightForWidth(wrapped.width()) > 3 * wrapped.fontMetrics().height());
+    QVERIFY(std::abs(wrapped.height() - group.ChoiceLabel(0)->height()) <= 1);  // even shares
     QTest::mouseClick(group.ChoiceLabel(1), Qt::LeftButton, {}, QPoint(5, group.ChoiceLabel(1)->height() - 3));
     QCOMPARE(group.ItemIndex(), 1);
     QCOMPARE(clicks.count(), 1);

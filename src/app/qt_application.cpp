@@ -20,6 +20,7 @@ int RunBox(const std::string& text, QMessageBox::StandardButtons buttons, QMessa
                   QApplication::activeWindow());
   box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(default_button);
+  for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());  // plain buttons, as the box has no icon
   return box.exec();
 }
 

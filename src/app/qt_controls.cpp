@@ -23,8 +23,7 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 QtRadioGroup::QtRadioGroup(QWidget* parent) : QGroupBox(parent), rows_(new QVBoxLayout(this)) {
-  rows_->setSpacing(2);
-  rows_->addStretch();
+  rows_->setSpacing(0);
   connect(&buttons_, &QButtonGroup::idClicked, this, &QtRadioGroup::Clicked);
 }
 
@@ -44,14 +43,15 @@ void QtRadioGroup::AddItem(const std::string& text) {
   auto* label = new ClickLabel(ToQString(text), row);
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
-  label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-  layout->addWidget(button, 0, Qt::AlignTop);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  layout->addWidget(button, 0, Qt::AlignVCenter);
   layout->addWidget(label, 1);
   connect(label, &ClickLabel::Clicked, button, [button] {
     if (button->isEnabled()) button->click();
   });
   buttons_.addButton(button, Count());
-  rows_->insertWidget(Count(), row);
+  rows_->addWidget(row, 1);  // the choices share the height evenly
   row_widgets_.push_back(row);
   labels_.push_back(label);
 }

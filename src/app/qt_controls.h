@@ -33,7 +33,8 @@ class ClickLabel : public QLabel {
 };
 
 /// A captioned group of choices whose texts wrap: each choice is a radio
-/// button beside a word-wrapping label, and a click on the label picks it.
+/// button beside a word-wrapping label, and a click anywhere on the label
+/// picks it. The choices share the group's height evenly.
 class QtRadioGroup : public QGroupBox, public TRadioGroup {
   Q_OBJECT
  public:
