@@ -57,7 +57,6 @@ class THonosPlusTestPeer {
   PerType& percentages() { return e.Zorgvraagtype_percentage; }
   std::string& voorgesteld() { return e.FVoorgesteldZorgvraagtype; }
   bool& dynamische_route() { return e.FDynamischeRoute; }
-  bool& route_doorlopen() { return e.FRouteDoorlopen; }
 
  private:
   THonosPlus& e;
