@@ -29,12 +29,18 @@ class THonosPlusTestPeer {
     return e.GeefZorgvraagtypering(code);
   }
 
+  bool VulDynamischeItems(TSuperCluster sc) { return e.VulDynamischeItems(sc); }
+  bool VulDynamischeItemsUitGeheugen(TSuperCluster sc) { return e.VulDynamischeItemsUitGeheugen(sc); }
+  bool VulDynamischeItemsUitBestand(TSuperCluster sc) { return e.VulDynamischeItemsUitBestand(sc); }
+
   PerItem& answers() { return e.FAntwoordErnsten; }
   bool& close_request() { return e.CloseRequest; }
   bool& back_request() { return e.BackRequest; }
   bool& route_doorlopen() { return e.FRouteDoorlopen; }
   TResultaatHonos& resultaat_dynamisch() { return e.FResultaatDynamisch; }
   TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
+  std::vector<TDynamische>& dynamische_items() { return e.Dynamische_Items; }
+  const DynamischeTabel*& ingebouwde_boom(TSuperCluster sc) { return e.IngebouwdeBomen[sc]; }
 
   // Full route, scoring and result list.
   void DoeHonosVolledig(TRadioGroup& group, TPanel& panel, TButton& terug) { e.DoeHonosVolledig(group, panel, terug); }
