@@ -36,6 +36,9 @@ class THonosPlusTestPeer {
   std::string GeefZorgvraagtyperingResultaat(const std::string& node_id) const {
     return e.GeefZorgvraagtyperingResultaat(node_id);
   }
+  bool VulDynamischeItems(TSuperCluster sc) { return e.VulDynamischeItems(sc); }
+  bool VulDynamischeItemsUitGeheugen(TSuperCluster sc) { return e.VulDynamischeItemsUitGeheugen(sc); }
+  bool VulDynamischeItemsUitBestand(TSuperCluster sc) { return e.VulDynamischeItemsUitBestand(sc); }
 
   PerItem& answers() { return e.FAntwoordErnsten; }
   bool& close_request() { return e.CloseRequest; }
@@ -67,6 +70,7 @@ class THonosPlusTestPeer {
   std::string& voorgesteld() { return e.FVoorgesteldZorgvraagtype; }
   bool& dynamische_route() { return e.FDynamischeRoute; }
   bool& route_doorlopen() { return e.FRouteDoorlopen; }
+  const DynamischeTabel*& ingebouwde_boom(TSuperCluster sc) { return e.IngebouwdeBomen[sc]; }
 
  private:
   THonosPlus& e;

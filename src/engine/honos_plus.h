@@ -8,6 +8,7 @@
 // handler; while it waits for an answer it processes pending window messages,
 // through which the window's Back button (Terug) and close (Afsluiten) reach it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -153,4 +154,7 @@ class THonosPlus {
   std::string FBestandsnaam_Dynamisch_Z;
   std::string FBestandsnaam_Dynamisch_X;
   std::string FBestandsnaam_Dynamisch_Y;
+  // The built-in trees of X, Y and Z, which a test may replace by small ones.
+  std::array<const DynamischeTabel*, 3> IngebouwdeBomen{&Dynamische_X_Items, &Dynamische_Y_Items,
+                                                        &Dynamische_Z_Items};
 };

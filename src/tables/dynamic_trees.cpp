@@ -8,12 +8,14 @@
 
 TDynamische DynamischeTabel::Row(int index) const {
   if (index < 0 || index >= row_count_) throw std::out_of_range("tree row out of range");
-  std::string_view line(text_ + line_starts_[index], line_starts_[index + 1] - line_starts_[index] - 1);
+  // Fields are a few characters long: a plain scan beats a memchr call each.
+  const char* p = text_ + line_starts_[index];
   std::array<std::string_view, 7> fields;
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    std::size_t comma = i + 1 < fields.size() ? line.find(',') : line.size();
-    fields[i] = line.substr(0, comma);
-    line.remove_prefix(comma == line.size() ? comma : comma + 1);
+  for (std::string_view& field : fields) {
+    const char* start = p;
+    while (*p != ',' && *p != '\n') ++p;
+    field = std::string_view(start, static_cast<std::size_t>(p - start));
+    if (*p == ',') ++p;  // never past the line's end
   }
   return TDynamische{std::string(fields[0]), std::string(fields[1]), std::string(fields[2]),
                      std::string(fields[3]), std::string(fields[4]), std::string(fields[5]),

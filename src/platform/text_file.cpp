@@ -1,0 +1,134 @@
+#include "platform/text_file.h"
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/exception.h"
+
+namespace {
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+[[noreturn]] void Undecodable(const char* what) { throw Exception(std::string("Invalid ") + what + " text"); }
+
+// The length of the well-formed UTF-8 sequence at the start of `s`, 0 if
+// there is none. The second byte's range excludes overlong forms, surrogates
+// and code points above U+10FFFF.
+std::size_t Utf8SequenceLength(std::string_view s) {
+  auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  auto continuation = [&](std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return i < s.size() && byte(i) >= low && byte(i) <= high;
+  };
+  unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return continuation(1) ? 2 : 0;
+  if (lead >= 0xE0 && lead <= 0xEF) {
+    unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+    unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+    return continuation(1, low, high) && continuation(2) ? 3 : 0;
+  }
+  if (lead >= 0xF0 && lead <= 0xF4) {
+    unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+    unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+    return continuation(1, low, high) && continuation(2) && continuation(3) ? 4 : 0;
+  }
+  return 0;
+}
+
+std::string CheckedUtf8(std::string_view bytes) {
+  for (std::string_view rest = bytes; !rest.empty();) {
+    std::size_t length = Utf8SequenceLength(rest);
+    if (length == 0) Undecodable("UTF-8");
+    rest.remove_prefix(length);
+  }
+  return std::string(bytes);
+}
+
+std::string FromUtf16(std::string_view bytes, bool big_endian) {
+  if (bytes.size() % 2 != 0) Undecodable("UTF-16");
+  auto unit = [&](std::size_t i) -> char32_t {
+    auto first = static_cast<unsigned char>(bytes[i]);
+    auto second = static_cast<unsigned char>(bytes[i + 1]);
+    return big_endian ? (first << 8 | second) : (second << 8 | first);
+  };
+  std::string out;
+  out.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+    char32_t c = unit(i);
+    if (c >= 0xDC00 && c <= 0xDFFF) Undecodable("UTF-16");
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      char32_t low = i + 2 < bytes.size() ? unit(i + 2) : 0;
+      if (low < 0xDC00 || low > 0xDFFF) Undecodable("UTF-16");
+      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+      i += 2;
+    }
+    AppendUtf8(out, c);
+  }
+  return out;
+}
+
+// Windows-1252 differs from Latin-1 only in 80..9F; the unassigned bytes keep
+// their own value, as Windows itself decodes them.
+constexpr std::array<char16_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string FromCp1252(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (unsigned char b : bytes) AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kCp1252High[b - 0x80] : b);
+  return out;
+}
+
+bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
+
+}  // namespace
+
+std::string DecodeText(std::string_view bytes) {
+  if (StartsWith(bytes, "\xEF\xBB\xBF")) return CheckedUtf8(bytes.substr(3));
+  if (StartsWith(bytes, "\xFF\xFE")) return FromUtf16(bytes.substr(2), false);
+  if (StartsWith(bytes, "\xFE\xFF")) return FromUtf16(bytes.substr(2), true);
+  return FromCp1252(bytes);
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  text = text.substr(0, text.find('\0'));
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    std::size_t end = text.find_first_of("\r\n");
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    std::size_t next = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
+    text.remove_prefix(next);
+  }
+  return lines;
+}
+
+std::vector<std::string> LoadFromFile(const std::string& file_name) {
+  std::error_code ignored;
+  std::ifstream in;
+  if (!std::filesystem::is_directory(file_name, ignored)) in.open(file_name, std::ios::binary);
+  if (!in.is_open()) throw Exception("Cannot open file \"" + file_name + "\"");
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw Exception("Cannot read file \"" + file_name + "\"");
+  return SplitLines(DecodeText(bytes));
+}

@@ -1,0 +1,227 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "engine/honos_plus.h"
+#include "honos_plus_test_peer.h"
+#include "temp_dir.h"
+
+namespace {
+
+using namespace std::string_literals;
+using Rows = std::vector<std::string>;
+
+// A row as its seven fields joined by '|', so that commas in a value show.
+std::string Show(const TDynamische& row) {
+  return row.Ingangsdatum + "|" + row.Einddatum + "|" + row.node_id + "|" + row.node_inhoud + "|" + row.ernst +
+         "|" + row.node_id_uit + "|" + std::to_string(row.Mutatie);
+}
+
+Rows Show(const std::vector<TDynamische>& rows) {
+  Rows shown;
+  for (const TDynamische& row : rows) shown.push_back(Show(row));
+  return shown;
+}
+
+// ASCII text as UTF-16 with its mark.
+std::string Utf16(const std::string& ascii, bool big_endian) {
+  std::string bytes = big_endian ? "\xFE\xFF" : "\xFF\xFE";
+  for (char c : ascii) bytes += big_endian ? "\0"s + c : c + "\0"s;
+  return bytes;
+}
+
+const std::string kHeader = "Ingangsdatum,Einddatum,node_id,node_inhoud,ernst,node_id_uit,Mutatie";
+const std::string kRoot = "20210101,,0,HV04,0,1.1,1";
+const std::string kLeaf = "20210101,,1.1,,,,1";
+const Rows kTwoRows = {"20210101||0|HV04|0|1.1|1", "20210101||1.1||||1"};
+
+class TreeLoadingTest : public ::testing::Test {
+ protected:
+  TempDir dir;
+  THonosPlus engine;
+  THonosPlusTestPeer peer{engine};
+
+  bool LoadFile(std::string_view bytes) {
+    engine.SetBestandsnaam_Dynamisch_X(dir.Write("Dynamisch_X.csv", bytes));
+    return peer.VulDynamischeItemsUitBestand(SuperCluster_X);
+  }
+  Rows Loaded() { return Show(peer.dynamische_items()); }
+};
+
+struct FileCase {
+  const char* name;
+  std::string bytes;
+  Rows rows;
+};
+
+TEST_F(TreeLoadingTest, FileLoadsEveryLineOfSevenFieldsAfterTheHeader) {
+  const std::string two_rows = kHeader + "\n" + kRoot + "\n" + kLeaf + "\n";
+  const FileCase cases[] = {
+      {"LF", two_rows, kTwoRows},
+      {"CR LF", kHeader + "\r\n" + kRoot + "\r\n" + kLeaf + "\r\n", kTwoRows},
+      {"CR", kHeader + "\r" + kRoot + "\r" + kLeaf, kTwoRows},
+      {"header that looks like a row", kRoot + "\n" + kRoot + "\n" + kLeaf, kTwoRows},
+      {"blank lines", kHeader + "\n" + kRoot + "\n\n \t\n" + kLeaf + "\n\n", kTwoRows},
+      {"utf-8 mark", "\xEF\xBB\xBF" + two_rows, kTwoRows},
+      {"utf-16 le mark", Utf16(two_rows, false), kTwoRows},
+      {"utf-16 be mark", Utf16(two_rows, true), kTwoRows},
+      {"windows-1252", "\xE9\n20210101,,0,HV\x80,0,1.1,1", {"20210101||0|HV\xE2\x82\xAC|0|1.1|1"}},
+      {"comma after the seventh field", kHeader + "\n" + kRoot + ",\n" + kLeaf, {kTwoRows[1]}},
+      {"comma and blank after the seventh field", kHeader + "\n" + kRoot + ", \n" + kLeaf, kTwoRows},
+      {"six fields", kHeader + "\n20210101,,3.1,,,\n" + kLeaf, {kTwoRows[1]}},
+      {"line ending in a comma", kHeader + "\n20210101,,3.1,,,,", {"20210101||3.1||||-1"}},
+      {"Mutatie no number", kHeader + "\n20210101,,3.1,,,,1x", {"20210101||3.1||||-1"}},
+      {"quoted comma", kHeader + "\n20210101,,0,HV04,0,\"1,1\",1", {"20210101||0|HV04|0|1,1|1"}},
+      {"doubled quotes", kHeader + "\n20210101,,0,\"HV\"\"04\",0,1.1,1", {"20210101||0|HV\"04|0|1.1|1"}},
+      {"blank inside a value", kHeader + "\n20210101,,0,HV 06,0,1.1,1\n" + kLeaf, {kTwoRows[1]}},
+      {"blanks around values", kHeader + "\n 20210101 , , 0 ,HV04,\t0,1.1, 1 ", {kTwoRows[0]}},
+      {"empty file", "", {}},
+      {"utf-8 mark only", "\xEF\xBB\xBF", {}},
+      {"header only", kHeader, {}},
+      {"header line only", kHeader + "\r\n", {}},
+      {"U+0000 in the third line", kHeader + "\n" + kRoot + "\n" + kLeaf + "\0" "5\n"s + kRoot + "\n", kTwoRows},
+      {"utf-16 U+0000 in the third line", Utf16(kHeader + "\n" + kRoot + "\n" + kLeaf + "\0" "5\n"s + kRoot, false),
+       kTwoRows},
+  };
+  for (const FileCase& c : cases) {
+    peer.dynamische_items().clear();
+    EXPECT_TRUE(LoadFile(c.bytes)) << c.name;
+    EXPECT_EQ(Loaded(), c.rows) << c.name;
+  }
+}
+
+TEST_F(TreeLoadingTest, FileThatCannotBeReadGivesFalseAndNoRows) {
+  const std::string good = kHeader + "\n" + kRoot + "\n" + kLeaf + "\n";
+  const std::pair<const char*, std::string> cases[] = {
+      {"missing file", dir.Path("missing.csv")},
+      {"empty name", ""},
+      {"directory", dir.Path("")},
+      {"invalid utf-8 after the mark", dir.Write("bad8.csv", "\xEF\xBB\xBF" + good + "20210101,,\xFF,,,,1\n")},
+      {"utf-16 odd byte count", dir.Write("odd16.csv", Utf16(good, false) + "x")},
+      {"utf-16 unpaired surrogate", dir.Write("lone16.csv", Utf16(good, true) + "\xD8\x00"s)},
+  };
+  for (const auto& [name, path] : cases) {
+    engine.SetBestandsnaam_Dynamisch_Y(path);
+    EXPECT_FALSE(peer.VulDynamischeItemsUitBestand(SuperCluster_Y)) << name;
+    EXPECT_TRUE(peer.dynamische_items().empty()) << name;
+  }
+}
+
+TEST_F(TreeLoadingTest, EachSuperclusterReadsItsOwnFileName) {
+  engine.SetBestandsnaam_Dynamisch_X(dir.Write("x.csv", kHeader + "\n" + kRoot));
+  engine.SetBestandsnaam_Dynamisch_Y(dir.Write("y.csv", kHeader + "\n" + kLeaf + "\n" + kLeaf));
+  engine.SetBestandsnaam_Dynamisch_Z(dir.Write("z.csv", kHeader + "\n" + kLeaf));
+  ASSERT_TRUE(peer.VulDynamischeItemsUitBestand(SuperCluster_Y));
+  EXPECT_EQ(Loaded(), (Rows{kTwoRows[1], kTwoRows[1]}));
+  EXPECT_FALSE(peer.VulDynamischeItemsUitBestand(static_cast<TSuperCluster>(3)));
+  EXPECT_EQ(peer.dynamische_items().size(), 2u);
+}
+
+// Random bytes, rich in separators and line breaks, after each kind of mark:
+// loaded or refused, never read out of bounds.
+TEST_F(TreeLoadingTest, BinaryFilesAreReadSafely) {
+  std::mt19937 random(20210101);
+  const std::string special = ",\"\r\n \t";
+  for (std::string mark : {""s, "\xEF\xBB\xBF"s, "\xFF\xFE"s, "\xFE\xFF"s}) {
+    std::string bytes = mark;
+    for (int i = 0; i < 1 << 20; ++i) {
+      unsigned draw = random();
+      bytes += draw % 2 ? special[draw / 2 % special.size()] : static_cast<char>(1 + draw / 2 % 255);
+    }
+    bool loaded = LoadFile(bytes);
+    if (mark.empty()) {
+      EXPECT_TRUE(loaded) << "a file without a mark always decodes";
+    }
+  }
+}
+
+// A built-in tree of `rows` leaf rows "n0", "n1", ...
+struct SmallTree {
+  explicit SmallTree(int rows) : text(Text(rows)), starts(Starts(text)), table(text.c_str(), starts.data(), rows) {}
+
+  static std::string Text(int rows) {
+    std::string text;
+    for (int i = 0; i < rows; ++i) text += "20210101,,n" + std::to_string(i) + ",,,,1\n";
+    return text;
+  }
+  static std::vector<std::uint32_t> Starts(const std::string& text) {
+    std::vector<std::uint32_t> starts{0};
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] == '\n') starts.push_back(static_cast<std::uint32_t>(i + 1));
+    }
+    return starts;
+  }
+
+  std::string text;
+  std::vector<std::uint32_t> starts;
+  DynamischeTabel table;
+};
+
+TEST_F(TreeLoadingTest, BuiltInTreeOfFewerThanHundredRowsGivesWayToTheFile) {
+  SmallTree ninety_nine(99);
+  peer.ingebouwde_boom(SuperCluster_Z) = &ninety_nine.table;
+  engine.SetBestandsnaam_Dynamisch_Z(dir.Write("z.csv", kHeader + "\n" + kRoot + "\n" + kLeaf));
+  EXPECT_TRUE(peer.VulDynamischeItems(SuperCluster_Z));
+  EXPECT_EQ(Loaded(), kTwoRows);
+
+  peer.dynamische_items().clear();
+  engine.SetBestandsnaam_Dynamisch_Z(dir.Path("missing.csv"));
+  EXPECT_FALSE(peer.VulDynamischeItems(SuperCluster_Z));
+  EXPECT_TRUE(peer.dynamische_items().empty());
+}
+
+TEST_F(TreeLoadingTest, BuiltInTreeOfHundredRowsIsCopiedAndTheFileLeftAlone) {
+  SmallTree hundred(100);
+  peer.ingebouwde_boom(SuperCluster_Y) = &hundred.table;
+  engine.SetBestandsnaam_Dynamisch_Y(dir.Write("y.csv", kHeader + "\n" + kRoot));
+  EXPECT_TRUE(peer.VulDynamischeItems(SuperCluster_Y));
+  Rows rows = Loaded();
+  ASSERT_EQ(rows.size(), 100u);
+  EXPECT_EQ(rows.front(), "20210101||n0||||1");
+  EXPECT_EQ(rows.back(), "20210101||n99||||1");
+}
+
+TEST_F(TreeLoadingTest, InvalidSuperclusterHasNoBuiltInTree) {
+  EXPECT_FALSE(peer.VulDynamischeItemsUitGeheugen(static_cast<TSuperCluster>(3)));
+  EXPECT_TRUE(peer.dynamische_items().empty());
+}
+
+struct BuiltInCase {
+  TSuperCluster supercluster;
+  std::size_t rows;
+  std::vector<std::pair<std::size_t, std::string>> known;  // row index, row
+};
+
+TEST(BuiltInTrees, EachSuperclusterLoadsItsWholeTreeInTableOrder) {
+  const BuiltInCase cases[] = {
+      {SuperCluster_X,
+       122883,
+       {{0, "20210101||0|HV06|0|1.1|1"},
+        {4, "20210101||0|HV06|4|1.5|1"},
+        {5, "20210101||1.1|HV07|0|2.1|1"},
+        {155, "20210101||3.1||||1"},
+        {156, "20210101||3.2|ZT01|||1"},
+        {122882, "20210101||14.908||||1"}}},
+      {SuperCluster_Y,
+       116425,
+       {{0, "20210101||0|HV06|0|1.1|1"}, {5, "20210101||1.1|ZT11|||1"}, {116424, "20210101||14.275||||1"}}},
+      {SuperCluster_Z,
+       15485,
+       {{0, "20210101||0|HV04|0|1.1|1"},
+        {5, "20210101||1.1||||1"},
+        {6, "20210101||1.2|ZT18|||1"},
+        {15363, "20210101||13.151|HV10|0|14.77|1"},
+        {15366, "20210101||13.151|HV10|4|14.80|1"},
+        {15484, "20210101||14.88||||1"}}},
+  };
+  for (const BuiltInCase& c : cases) {
+    THonosPlus engine;
+    THonosPlusTestPeer peer(engine);  // no file names: the built-in tree must do
+    ASSERT_TRUE(peer.VulDynamischeItems(c.supercluster)) << int{c.supercluster};
+    const std::vector<TDynamische>& items = peer.dynamische_items();
+    ASSERT_EQ(items.size(), c.rows) << int{c.supercluster};
+    for (const auto& [index, row] : c.known) EXPECT_EQ(Show(items[index]), row) << int{c.supercluster} << " row " << index;
+  }
+}
+
+}  // namespace
