@@ -29,6 +29,13 @@ class THonosPlusTestPeer {
     return e.GeefZorgvraagtypering(code);
   }
 
+  void DoeHonosDynamisch(TRadioGroup& group, TPanel& panel, TButton& back) {
+    e.DoeHonosDynamisch(group, panel, back);
+  }
+  TDynamische GeefDynamische(const std::string& node_id, int ernst) const { return e.GeefDynamische(node_id, ernst); }
+  std::string GeefZorgvraagtyperingResultaat(const std::string& node_id) const {
+    return e.GeefZorgvraagtyperingResultaat(node_id);
+  }
   bool VulDynamischeItems(TSuperCluster sc) { return e.VulDynamischeItems(sc); }
   bool VulDynamischeItemsUitGeheugen(TSuperCluster sc) { return e.VulDynamischeItemsUitGeheugen(sc); }
   bool VulDynamischeItemsUitBestand(TSuperCluster sc) { return e.VulDynamischeItemsUitBestand(sc); }
@@ -40,7 +47,7 @@ class THonosPlusTestPeer {
   TResultaatHonos& resultaat_dynamisch() { return e.FResultaatDynamisch; }
   TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
   std::vector<TDynamische>& dynamische_items() { return e.Dynamische_Items; }
-  const DynamischeTabel*& ingebouwde_boom(TSuperCluster sc) { return e.IngebouwdeBomen[sc]; }
+  std::optional<TDynamischeIndex>& dynamische_index() { return e.FDynamischeIndex; }
 
   // Full route, scoring and result list.
   void DoeHonosVolledig(TRadioGroup& group, TPanel& panel, TButton& terug) { e.DoeHonosVolledig(group, panel, terug); }
@@ -63,6 +70,7 @@ class THonosPlusTestPeer {
   PerType& percentages() { return e.Zorgvraagtype_percentage; }
   std::string& voorgesteld() { return e.FVoorgesteldZorgvraagtype; }
   bool& dynamische_route() { return e.FDynamischeRoute; }
+  const DynamischeTabel*& ingebouwde_boom(TSuperCluster sc) { return e.IngebouwdeBomen[sc]; }
 
  private:
   THonosPlus& e;

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/bounded_array.h"
+#include "engine/tree_index.h"
 #include "platform/application.h"
 #include "platform/controls.h"
 #include "platform/object.h"
@@ -148,6 +150,7 @@ class THonosPlus {
   TResultaatHonos FResultaatDynamisch;
   TResultaatHonos FResultaatVolledig;
   std::vector<TDynamische> Dynamische_Items;
+  std::optional<TDynamischeIndex> FDynamischeIndex;  // present while the walk runs
   std::string FBestandsnaam_Dynamisch_Z;
   std::string FBestandsnaam_Dynamisch_X;
   std::string FBestandsnaam_Dynamisch_Y;

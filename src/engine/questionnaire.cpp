@@ -1,0 +1,73 @@
+// One questionnaire run, and the full route that a random sample adds to a
+// run on the dynamic route after its first confirmation.
+
+#include "engine/honos_plus.h"
+
+namespace {
+
+// The chance in percent that a run on the dynamic route is drawn for the sample.
+constexpr int PercentageSteekproef = 5;
+
+// Heights of the answer group: the two-choice route question, then its design height.
+constexpr int kRouteVraagHoogte = 80;
+constexpr int kAntwoordenHoogte = 326;
+
+const char kLaadMelding[] =
+    "Er was een probleem met het inladen van de dynaamische route; Dynamische route niet beschikbaar.";
+const char kFailedMelding[] =
+    "De dynamische route leidde in deze situatie niet tot een voorgesteld zorgvraagtype, de volledige route wordt "
+    "daarom nu genomen. Reeds ingevulde vragen hoeven niet nogmaals ingevuld te worden.";
+const char kSteekproefMelding[] =
+    "De steekproef heeft bepaald dat de volledige route doorlopen moet worden. Reeds ingevulde vragen hoeven niet "
+    "nogmaals ingevuld te worden.";
+
+}  // namespace
+
+void THonosPlus::DoeHonos(TSuperCluster SuperCluster, TRadioGroup& AntwoordenRadioGroup, TPanel& VraagPanel,
+                          TPanel& /*ResultaatPanel*/, TComboBox& ResultaatCombobox, TButton& TerugButton,
+                          bool& Steekproef) {
+  FSuperCluster = SuperCluster;
+  bool SuperClusterDynamischIngeladen = VulDynamischeItems(SuperCluster);
+  AntwoordenWissen();
+  bool Volledig = true;
+  if (SuperClusterDynamischIngeladen) {
+    TerugButton.SetVisible(false);
+    AntwoordenRadioGroup.SetHeight(kRouteVraagHoogte);
+    int Answer = Ask("Volledig invullen of dynamische route?", {"Volledig", "Dynamisch"}, AntwoordenRadioGroup,
+                     VraagPanel);
+    AntwoordenRadioGroup.SetHeight(kAntwoordenHoogte);
+    Volledig = Answer == 0;
+    // A close during the question counts as not "Volledig", so it may still draw.
+    if (!Volledig && !Steekproef && Application().Random(100) < PercentageSteekproef) Steekproef = true;
+  } else {
+    Application().ShowMessage(kLaadMelding);
+  }
+  if (CloseRequest) return;
+
+  if (Volledig) {
+    DoeHonosVolledig(AntwoordenRadioGroup, VraagPanel, TerugButton);
+  } else {
+    DoeHonosDynamisch(AntwoordenRadioGroup, VraagPanel, TerugButton);
+    if (FVoorgesteldZorgvraagtype == "FAILED") {
+      Application().ShowMessage(kFailedMelding);
+      DoeHonosVolledig(AntwoordenRadioGroup, VraagPanel, TerugButton);
+    }
+  }
+  if (!CloseRequest) {
+    VulResultaatCombobox(ResultaatCombobox);
+    ZetResultaatCombobox(ResultaatCombobox);
+  }
+}
+
+bool THonosPlus::OptioneelSteekproef(bool Steekproef, TRadioGroup& AntwoordenRadioGroup, TPanel& VraagPanel,
+                                     TPanel& ResultaatPanel, TComboBox& ResultaatCombobox, TButton& TerugButton) {
+  if (Steekproef) {
+    Application().ShowMessage(kSteekproefMelding);
+    ResultaatPanel.SetVisible(false);
+    DoeHonosVolledig(AntwoordenRadioGroup, VraagPanel, TerugButton);
+    VulResultaatCombobox(ResultaatCombobox);
+    ZetResultaatCombobox(ResultaatCombobox);
+    ResultaatPanel.SetVisible(true);
+  }
+  return Steekproef;
+}
