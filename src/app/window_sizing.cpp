@@ -1,0 +1,36 @@
+#include "app/window_sizing.h"
+
+#include <cstdint>
+
+// 2.2 is 11 / 5; integer arithmetic keeps multiples of 11 exact where a
+// double division would land just below them.
+int DesiredImageHeight(int image_width) { return static_cast<int>(std::int64_t{image_width} * 5 / 11); }
+
+int DesiredImageWidth(int image_height) { return static_cast<int>(std::int64_t{image_height} * 11 / 5); }
+
+int HeightRuleWindowHeight(PixelSize window, PixelSize image) {
+  return window.Height - image.Height + DesiredImageHeight(image.Width);
+}
+
+void WmSizing(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize image) {
+  int form_width = window.Width - image.Width + DesiredImageWidth(image.Height);
+  int form_height = HeightRuleWindowHeight(window, image);
+  switch (edge) {
+    case WMSZ_LEFT:
+    case WMSZ_RIGHT:
+    case WMSZ_BOTTOMLEFT:
+      proposed.Bottom = proposed.Top + form_height;
+      break;
+    case WMSZ_TOP:
+    case WMSZ_TOPRIGHT:
+    case WMSZ_BOTTOM:
+    case WMSZ_BOTTOMRIGHT:
+      proposed.Right = proposed.Left + form_width;
+      break;
+    case WMSZ_TOPLEFT:
+      proposed.Top = proposed.Bottom - form_height;
+      break;
+    default:
+      break;
+  }
+}
