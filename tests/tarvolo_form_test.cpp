@@ -5,6 +5,7 @@
 
 #include <QImageReader>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
@@ -271,8 +272,14 @@ class TarvoloFormTest : public QObject {
     QVERIFY(form->ResultaatComboBox->ItemIndex() >= 0);  // the tree's type, preselected
     const std::size_t dynamic_questions = user->asked().size();
     QVERIFY(dynamic_questions < 20);
+    const QPoint corner = form->frameGeometry().topLeft();
     ClickSelecteer();
 
+    // The result now shows while the height rule runs: the diagram gets its 2.2 to 1.
+    QCOMPARE(form->OuterSize().width(), 950);
+    QVERIFY(form->OuterSize().height() > 440);
+    QCOMPARE(form->ResultaatImage->height(), DesiredImageHeight(form->ResultaatImage->width()));
+    QCOMPARE(form->frameGeometry().topLeft(), corner);
     QCOMPARE(app->messages, std::vector<std::string>{kSampleMessage});
     QCOMPARE(user->asked().size(), std::size_t{20});  // the sampled route asked only the other items
     QVERIFY(!form->Steekproef);
@@ -292,6 +299,26 @@ class TarvoloFormTest : public QObject {
     QCOMPARE(second.capturedEnd(), both.size());
     QVERIFY(app->opened_urls.empty());  // No opens nothing
     QCOMPARE(closed->count(), 1);
+  }
+
+  // Needs a real X server (run under xvfb-run with QT_QPA_PLATFORM=xcb): a
+  // resize from outside, as a frame drag makes it, step by step.
+  void draggingTheRightEdgeKeepsTheDiagramInProportion() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
+    StartAtTheChoice();
+    user->ChooseFirstAlways();
+    ChooseSupercluster(0);
+    QVERIFY(form->ResultaatPanel->isVisible());
+    const QString window = QString::number(form->winId());
+    for (int step = 1; step <= 30; ++step) {
+      const int width = form->width() + 2;
+      QCOMPARE(QProcess::execute("xdotool", {"windowsize", window, QString::number(width),
+                                             QString::number(form->height())}),
+               0);
+      QTRY_COMPARE(form->width(), width);
+      QTest::qWait(20);  // the correction of the height
+    }
+    QVERIFY(qAbs(form->ResultaatImage->height() - DesiredImageHeight(form->ResultaatImage->width())) <= 1);
   }
 
   void closingDuringAQuestionEndsWithoutSummary_data() {

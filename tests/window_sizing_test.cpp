@@ -45,3 +45,22 @@ TEST(WindowSizing, DragRuleMovesTheEdgeTheTableNames) {
     EXPECT_EQ(rect, c.expected) << "edge " << c.edge;
   }
 }
+
+TEST(WindowSizing, DraggedEdgeIsToldFromTheEdgesThatMoved) {
+  const SizingRect before{100, 50, 1050, 490};
+  struct Case {
+    SizingRect after;
+    unsigned edge;
+  } cases[] = {
+      {{90, 50, 1050, 490}, WMSZ_LEFT},          {{100, 50, 1060, 490}, WMSZ_RIGHT},
+      {{100, 40, 1050, 490}, WMSZ_TOP},          {{90, 40, 1050, 490}, WMSZ_TOPLEFT},
+      {{100, 40, 1060, 490}, WMSZ_TOPRIGHT},     {{100, 50, 1050, 500}, WMSZ_BOTTOM},
+      {{90, 50, 1050, 500}, WMSZ_BOTTOMLEFT},    {{100, 50, 1060, 500}, WMSZ_BOTTOMRIGHT},
+      {before, 0},                               {{110, 60, 1060, 500}, 0},  // moved, not resized
+      {{90, 50, 1060, 490}, 0},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DraggedEdge(before, c.after), c.edge)
+        << c.after.Left << "," << c.after.Top << "," << c.after.Right << "," << c.after.Bottom;
+  }
+}

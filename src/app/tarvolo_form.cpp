@@ -8,6 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 #include <exception>
 #include <functional>
 #include <string>
@@ -80,6 +83,12 @@ std::string ResultaatRegel(const char* route, const TResultaatHonos& resultaat) 
 
 // Runs the steps of a handler; an exception ends them and is shown, so that
 // none crosses the event loop and the program goes on.
+SizingRect ToSizingRect(const QRect& rect) {
+  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
+}
+
+PixelSize ToPixelSize(const QSize& size) { return {size.width(), size.height()}; }
+
 void Guarded(const std::function<void()>& steps) {
   try {
     steps();
@@ -312,12 +321,65 @@ void TTarvoloForm::closeEvent(QCloseEvent* event) {
 void TTarvoloForm::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   AdoptFrame();
+  // A move alone is no drag; it only shifts the rectangle a drag starts from.
+  // A drag of the left or top edge also moves: its resize sees the old place.
+  const SizingRect frame = ToSizingRect(frameGeometry());
+  if (frame.Right - frame.Left == last_frame_.Right - last_frame_.Left &&
+      frame.Bottom - frame.Top == last_frame_.Bottom - last_frame_.Top) {
+    last_frame_ = frame;
+  }
 }
 
 void TTarvoloForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   AdoptFrame();
+#ifndef Q_OS_WIN
+  FollowFrameDrag(event->spontaneous());
+#endif
 }
+
+void TTarvoloForm::ZetHoogte() {
+  if (!ResultaatPanel->Visible()) return;
+  SetOuterHeight(HeightRuleWindowHeight(ToPixelSize(OuterSize()), ImageSize()));
+}
+
+PixelSize TTarvoloForm::ImageSize() {
+  // A panel just shown gets its place when the layout next runs; run it now.
+  layout()->activate();
+  return {ResultaatImage->Width(), ResultaatImage->Height()};
+}
+
+void TTarvoloForm::FollowFrameDrag(bool by_window_system) {
+  const SizingRect before = last_frame_;
+  const PixelSize window_before{before.Right - before.Left, before.Bottom - before.Top};
+  const PixelSize image_before = last_image_;
+  const bool in_normal_state = windowState() == Qt::WindowNoState && last_state_ == Qt::WindowNoState;
+  const SizingRect proposed = ToSizingRect(frameGeometry());
+  last_frame_ = proposed;
+  last_image_ = ImageSize();
+  last_state_ = windowState();
+  if (!by_window_system || !in_normal_state || !ResultaatPanel->Visible()) return;
+
+  SizingRect corrected = proposed;
+  WmSizing(DraggedEdge(before, proposed), corrected, window_before, image_before);
+  if (corrected == proposed) return;
+  setGeometry(corrected.Left + frame_.left(), corrected.Top + frame_.top(),
+              corrected.Right - corrected.Left - frame_.left() - frame_.right(),
+              corrected.Bottom - corrected.Top - frame_.top() - frame_.bottom());
+}
+
+#ifdef Q_OS_WIN
+bool TTarvoloForm::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+  auto* msg = static_cast<MSG*>(message);
+  if (msg->message == WM_SIZING && ResultaatPanel->Visible()) {
+    auto* rect = reinterpret_cast<RECT*>(msg->lParam);
+    SizingRect proposed{rect->left, rect->top, rect->right, rect->bottom};
+    WmSizing(static_cast<unsigned>(msg->wParam), proposed, ToPixelSize(OuterSize()), ImageSize());
+    *rect = RECT{proposed.Left, proposed.Top, proposed.Right, proposed.Bottom};
+  }
+  return QWidget::nativeEvent(eventType, message, result);  // the default handling
+}
+#endif
 
 QSize TTarvoloForm::OuterSize() const { return frameGeometry().size(); }
 

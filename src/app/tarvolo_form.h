@@ -16,6 +16,7 @@
 #include "app/qt_controls.h"
 #include "app/qt_image.h"
 #include "app/splash_image.h"
+#include "app/window_sizing.h"
 #include "engine/honos_plus.h"
 
 class QLabel;
@@ -76,13 +77,25 @@ class TTarvoloForm : public QWidget {
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+#ifdef Q_OS_WIN
+  /// Applies the drag rule to WM_SIZING's proposed rectangle, then passes it on.
+  bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
+#endif
 
  private:
   void BuildLayout();
   void ConnectHandlers();
   void ToonResultaatMessage();
-  /// The height rule that keeps the diagram's proportions; not applied yet.
-  void ZetHoogte() {}
+  /// The height rule: while the result shows, gives the window the height at
+  /// which the diagram's image is its width / 2.2 high.
+  void ZetHoogte();
+  /// The drag rule where the window system sends no message before a resize
+  /// (X11): a resize that the window system made while the result shows and
+  /// the window is neither maximised nor just restored counts as a drag of
+  /// the edges that moved, and is corrected afterwards, with the same one-step
+  /// lag. Our own resizes are left alone.
+  void FollowFrameDrag(bool by_window_system);
+  PixelSize ImageSize();
 
   QMargins FrameMargins() const;
   /// Follows a frame that the window manager adds or changes: the outer size stays.
@@ -94,4 +107,9 @@ class TTarvoloForm : public QWidget {
   std::unique_ptr<THonosPlus> HonosPlus;
   QMargins frame_;
   bool shown_ = false;
+  // The window's outer rectangle and the image's size after the last resize,
+  // and the window state then: the sizes "before this step" of the drag rule.
+  SizingRect last_frame_;
+  PixelSize last_image_;
+  Qt::WindowStates last_state_ = Qt::WindowNoState;
 };

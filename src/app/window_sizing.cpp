@@ -34,3 +34,14 @@ void WmSizing(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize i
       break;
   }
 }
+
+unsigned DraggedEdge(const SizingRect& before, const SizingRect& after) {
+  const bool left = after.Left != before.Left;
+  const bool right = after.Right != before.Right;
+  const bool top = after.Top != before.Top;
+  const bool bottom = after.Bottom != before.Bottom;
+  if ((left && right) || (top && bottom)) return 0;
+  if (top) return left ? WMSZ_TOPLEFT : right ? WMSZ_TOPRIGHT : WMSZ_TOP;
+  if (bottom) return left ? WMSZ_BOTTOMLEFT : right ? WMSZ_BOTTOMRIGHT : WMSZ_BOTTOM;
+  return left ? WMSZ_LEFT : right ? WMSZ_RIGHT : 0;
+}

@@ -40,6 +40,11 @@ int DesiredImageWidth(int image_height);
 /// The window height at which the image's height becomes its width / 2.2.
 int HeightRuleWindowHeight(PixelSize window, PixelSize image);
 
+/// The edge code of a resize that turned `before` into `after`, told from the
+/// edges that moved; 0 when none did, or when opposite edges both moved (a
+/// move, or a resize that no single drag makes).
+unsigned DraggedEdge(const SizingRect& before, const SizingRect& after);
+
 /// Corrects the proposed rectangle for a drag of `edge` so that the image
 /// keeps its ratio: a dragged side edge has the bottom set from the width, a
 /// dragged top or bottom edge the right edge set from the height; at the
