@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test twice: a normal build, and a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the
-# first fault.
+# first fault. Then builds the fuzzers with clang and both sanitizers and runs
+# each for a short, bounded time from its seed corpus.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -16,5 +17,8 @@ run_suite() {
 }
 
 run_suite build
+# The benchmarks are built with the rest but run only on demand.
+test -x build/bench/tarvolo_bench && test -x build/bench/tarvolo_qt_bench
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build-sanitize -DTARVOLO_SANITIZE=ON
+run_suite build-fuzz -DTARVOLO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++

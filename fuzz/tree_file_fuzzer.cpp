@@ -1,0 +1,60 @@
+// Loading a decision tree from an arbitrary CSV tree file. The built-in tree
+// of X is swapped for an empty one, so the loader reads the file. A file is
+// either refused as a whole (false, no rows) or read, one row per line after
+// the header at most.
+
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/honos_plus.h"
+#include "honos_plus_test_peer.h"
+#include "require.h"
+
+namespace {
+
+// The file each input is written to, removed when the fuzzer ends.
+class TreeFile {
+ public:
+  TreeFile()
+      : path_(std::filesystem::temp_directory_path() / ("tarvolo-fuzz-tree-" + std::to_string(getpid()) + ".csv")) {}
+  ~TreeFile() {
+    std::error_code ignored;
+    std::filesystem::remove(path_, ignored);
+  }
+  TreeFile(const TreeFile&) = delete;
+  TreeFile& operator=(const TreeFile&) = delete;
+
+  std::string Write(const std::uint8_t* data, std::size_t size) const {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return path_.string();
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+const DynamischeTabel kGeenBoom("", nullptr, 0);
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static const TreeFile file;
+  THonosPlus engine;
+  THonosPlusTestPeer peer(engine);
+  peer.ingebouwde_boom(SuperCluster_X) = &kGeenBoom;
+  engine.SetBestandsnaam_Dynamisch_X(file.Write(data, size));
+
+  const bool loaded = peer.VulDynamischeItems(SuperCluster_X);
+  const auto& rows = peer.dynamische_items();
+  Require(loaded || rows.empty(), "a refused file leaves no rows");
+  std::size_t breaks = 0;
+  for (std::size_t i = 0; i < size; ++i) breaks += data[i] == '\n' || data[i] == '\r';
+  Require(rows.size() <= breaks, "at most one row per line after the header");
+  return 0;
+}
