@@ -33,13 +33,13 @@ BoomX& Boom() {
 
 void Stap(benchmark::State& state, bool indexed) {
   BoomX& boom = Boom();
-  if (indexed) boom.peer.dynamische_index().emplace(boom.peer.dynamische_items());
+  if (indexed) boom.peer.tree_index().emplace(boom.peer.dynamische_items());
   const std::string& node = boom.laatste_vraag.node_id;
   for (auto _ : state) {
     for (int i = 0; i <= 4; ++i) benchmark::DoNotOptimize(boom.peer.GeefDynamische(node, i));
     benchmark::DoNotOptimize(boom.peer.GeefZorgvraagtyperingResultaat(boom.laatste_vraag.node_id_uit));
   }
-  boom.peer.dynamische_index().reset();
+  boom.peer.tree_index().reset();
   state.SetLabel("node " + node);
 }
 
@@ -51,7 +51,7 @@ BENCHMARK(BM_WalkStepDeepInTreeXScan)->Unit(benchmark::kMicrosecond);
 
 // Paid once, when the walk starts.
 void BM_IndexTreeX(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(TDynamischeIndex(Boom().peer.dynamische_items()));
+  for (auto _ : state) benchmark::DoNotOptimize(TreeIndex(Boom().peer.dynamische_items()));
 }
 BENCHMARK(BM_IndexTreeX)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,7 @@
 
 namespace {
 
-const DynamischeTabel& BuiltInTree(TSuperCluster supercluster) {
+const TreeTable& BuiltInTree(TSuperCluster supercluster) {
   switch (supercluster) {
     case SuperCluster_X:
       return Dynamische_X_Items;

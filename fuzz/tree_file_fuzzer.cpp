@@ -39,7 +39,7 @@ class TreeFile {
   std::filesystem::path path_;
 };
 
-const DynamischeTabel kGeenBoom("", nullptr, 0);
+const TreeTable kGeenBoom("", nullptr, 0);
 
 }  // namespace
 
@@ -47,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static const TreeFile file;
   THonosPlus engine;
   THonosPlusTestPeer peer(engine);
-  peer.ingebouwde_boom(SuperCluster_X) = &kGeenBoom;
+  peer.built_in_tree(SuperCluster_X) = &kGeenBoom;
   engine.SetBestandsnaam_Dynamisch_X(file.Write(data, size));
 
   const bool loaded = peer.VulDynamischeItems(SuperCluster_X);

@@ -125,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(result.starts_with("ZT") || result == "FAILED" || (result.empty() && peer.close_request()),
           "the walk ends with a type code, FAILED or a Close");
   Require(peer.route_doorlopen() && peer.dynamische_route(), "the walk is recorded as run");
-  Require(!peer.dynamische_index().has_value(), "the index lives only during the walk");
+  Require(!peer.tree_index().has_value(), "the index lives only during the walk");
   for (int item = 1; item <= 19; ++item) {
     Require(peer.answers()[item] >= -1 && peer.answers()[item] <= 4, "answers are severities or -1");
   }

@@ -15,7 +15,7 @@ namespace {
 
 using Boom = std::vector<TDynamische>;
 
-TDynamische Rij(const std::string& id, const std::string& inhoud, const std::string& ernst = "",
+TDynamische BuiltInRow(const std::string& id, const std::string& inhoud, const std::string& ernst = "",
                 const std::string& uit = "") {
   return {"20210101", "", id, inhoud, ernst, uit, 1};
 }
@@ -24,7 +24,7 @@ TDynamische Rij(const std::string& id, const std::string& inhoud, const std::str
 // empty target leaves that severity without an edge row.
 void Vraag(Boom& boom, const std::string& id, const std::string& item, const std::array<std::string, 5>& doelen) {
   for (int i = 0; i <= 4; ++i) {
-    if (!doelen[i].empty()) boom.push_back(Rij(id, item, std::to_string(i), doelen[i]));
+    if (!doelen[i].empty()) boom.push_back(BuiltInRow(id, item, std::to_string(i), doelen[i]));
   }
 }
 
@@ -33,13 +33,13 @@ void Vraag(Boom& boom, const std::string& id, const std::string& item, const std
 Boom KleineBoom() {
   Boom boom;
   Vraag(boom, "0", "HV04", {"1.1", "1.2", "1.3", "1.4", "1.5"});
-  boom.push_back(Rij("1.1", ""));
-  boom.push_back(Rij("1.2", "ZT18"));
+  boom.push_back(BuiltInRow("1.1", ""));
+  boom.push_back(BuiltInRow("1.2", "ZT18"));
   Vraag(boom, "1.3", "HV02", {"2.1", "2.2", "2.3", "2.4", "2.5"});
-  boom.push_back(Rij("1.4", "ZT19"));
-  boom.push_back(Rij("1.5", "ZT20"));
-  boom.push_back(Rij("2.1", "ZT21"));
-  for (const char* id : {"2.2", "2.3", "2.4", "2.5"}) boom.push_back(Rij(id, ""));
+  boom.push_back(BuiltInRow("1.4", "ZT19"));
+  boom.push_back(BuiltInRow("1.5", "ZT20"));
+  boom.push_back(BuiltInRow("2.1", "ZT21"));
+  for (const char* id : {"2.2", "2.3", "2.4", "2.5"}) boom.push_back(BuiltInRow(id, ""));
   return boom;
 }
 
@@ -86,15 +86,15 @@ class DynamicRouteTest : public ::testing::Test {
 class DynamicLookupTest : public DynamicRouteTest, public ::testing::WithParamInterface<bool> {
  protected:
   void Index() {
-    if (GetParam()) peer.dynamische_index().emplace(peer.dynamische_items());
+    if (GetParam()) peer.tree_index().emplace(peer.dynamische_items());
   }
 };
 
 TEST_P(DynamicLookupTest, LookupsTakeTheFirstMatchAndCompareSeverityAsText) {
   Boom& boom = peer.dynamische_items();
-  boom.push_back(Rij("1.3", "HV09", "4", "later"));  // a second row for ("1.3", 4)
-  boom.push_back(Rij("7.1", "HV01", "02", "x"));
-  boom.push_back(Rij("7.1", "HV01", " 2", "x"));
+  boom.push_back(BuiltInRow("1.3", "HV09", "4", "later"));  // a second row for ("1.3", 4)
+  boom.push_back(BuiltInRow("7.1", "HV01", "02", "x"));
+  boom.push_back(BuiltInRow("7.1", "HV01", " 2", "x"));
   Index();
   TDynamische gevonden = peer.GeefDynamische("1.3", 4);
   EXPECT_EQ(gevonden.node_inhoud, "HV02");
@@ -107,10 +107,10 @@ TEST_P(DynamicLookupTest, LookupsTakeTheFirstMatchAndCompareSeverityAsText) {
 
 TEST_P(DynamicLookupTest, LeafTestLooksAtTheFirstRowOfTheNode) {
   Boom& boom = peer.dynamische_items();
-  boom.push_back(Rij("3.1", "zt19"));
-  boom.push_back(Rij("3.2", "Z"));
-  boom.push_back(Rij("3.3", "HV05"));
-  boom.push_back(Rij("1.2", "ZT11"));  // a later row of a node is never examined
+  boom.push_back(BuiltInRow("3.1", "zt19"));
+  boom.push_back(BuiltInRow("3.2", "Z"));
+  boom.push_back(BuiltInRow("3.3", "HV05"));
+  boom.push_back(BuiltInRow("1.2", "ZT11"));  // a later row of a node is never examined
   Index();
   const std::map<std::string, std::string> cases = {
       {"0", ""},          {"1.3", ""},       {"9.9", ""},       {"1.2", "ZT18"},  {"1.1", "FAILED"},
@@ -134,7 +134,7 @@ TEST_F(DynamicRouteTest, BackAtTheSecondQuestionAsksTheRootAgain) {
   EXPECT_EQ(peer.GeefAntwoordErnst(4), 2);
   EXPECT_EQ(peer.GeefAntwoordErnst(2), 0);
   EXPECT_TRUE(back.visible);
-  EXPECT_FALSE(peer.dynamische_index()) << "the index of the walk must not outlive it";
+  EXPECT_FALSE(peer.tree_index()) << "the index of the walk must not outlive it";
 }
 
 TEST_F(DynamicRouteTest, BackAtTheRootStaysThere) {
@@ -150,7 +150,7 @@ TEST_F(DynamicRouteTest, BackToANodeWithoutASeverityZeroRowClearsTheItemAskedThe
   Boom boom;
   Vraag(boom, "0", "HV04", {"", "1.2", "1.2", "1.2", "1.2"});
   Vraag(boom, "1.2", "HV02", {"2.1", "2.1", "2.1", "2.1", "2.1"});
-  boom.push_back(Rij("2.1", "ZT19"));
+  boom.push_back(BuiltInRow("2.1", "ZT19"));
   peer.dynamische_items() = boom;
   user.Choose(3).Back().Choose(1).Choose(0);
   Walk();
@@ -216,13 +216,13 @@ TEST_F(DynamicRouteTest, AMalformedTreeEndsTheWalkWithoutSuggestion) {
   auto boom_met_wortel = [](const std::string& item, const std::array<std::string, 5>& doelen) {
     Boom boom;
     Vraag(boom, "0", item, doelen);
-    boom.push_back(Rij("1.1", "ZT18"));
+    boom.push_back(BuiltInRow("1.1", "ZT18"));
     return boom;
   };
   const std::vector<std::string> hv04{"HV04"};
   const std::vector<Case> cases = {
       {"empty tree", {}, {}, "FAILED", {}},
-      {"root is a leaf", {Rij("0", "ZT18")}, {}, "FAILED", {}},
+      {"root is a leaf", {BuiltInRow("0", "ZT18")}, {}, "FAILED", {}},
       {"chosen severity has no edge row", boom_met_wortel("HV04", {"1.1", "1.1", "1.1", "", "1.1"}), {3}, "FAILED",
        hv04},
       {"a node without a severity-0 row asks its item", boom_met_wortel("HV04", {"", "1.1", "1.1", "1.1", "1.1"}),

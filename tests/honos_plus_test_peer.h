@@ -47,7 +47,7 @@ class THonosPlusTestPeer {
   TResultaatHonos& resultaat_dynamisch() { return e.FResultaatDynamisch; }
   TResultaatHonos& resultaat_volledig() { return e.FResultaatVolledig; }
   std::vector<TDynamische>& dynamische_items() { return e.Dynamische_Items; }
-  std::optional<TDynamischeIndex>& dynamische_index() { return e.FDynamischeIndex; }
+  std::optional<TreeIndex>& tree_index() { return e.FTreeIndex; }
   std::string& voorgesteld_zorgvraagtype() { return e.FVoorgesteldZorgvraagtype; }
   bool& dynamische_route() { return e.FDynamischeRoute; }
 
@@ -71,7 +71,7 @@ class THonosPlusTestPeer {
   PerType& scores() { return e.Zorgvraagtype_som_score; }
   PerType& percentages() { return e.Zorgvraagtype_percentage; }
   std::string& voorgesteld() { return e.FVoorgesteldZorgvraagtype; }
-  const DynamischeTabel*& ingebouwde_boom(TSuperCluster sc) { return e.IngebouwdeBomen[sc]; }
+  const TreeTable*& built_in_tree(TSuperCluster sc) { return e.FBuiltInTrees[sc]; }
 
  private:
   THonosPlus& e;

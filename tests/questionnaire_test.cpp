@@ -199,9 +199,9 @@ TEST(QuestionnaireTest, OnlyTheDynamicRouteDrawsTheSample) {
 }
 
 TEST(QuestionnaireTest, ATreeThatFailsToLoadTakesTheFullRouteWithoutSample) {
-  static const DynamischeTabel kLeeg("", nullptr, 0);
+  static const TreeTable kLeeg("", nullptr, 0);
   Sessie run;
-  run.peer.ingebouwde_boom(SuperCluster_Z) = &kLeeg;
+  run.peer.built_in_tree(SuperCluster_Z) = &kLeeg;
   run.engine.SetBestandsnaam_Dynamisch_Z("/nonexistent/Dynamisch_Z.csv");
   run.user.ChooseEach(1, 19);
   run.DoeHonos(SuperCluster_Z);

@@ -154,12 +154,12 @@ struct SmallTree {
 
   std::string text;
   std::vector<std::uint32_t> starts;
-  DynamischeTabel table;
+  TreeTable table;
 };
 
 TEST_F(TreeLoadingTest, BuiltInTreeOfFewerThanHundredRowsGivesWayToTheFile) {
   SmallTree ninety_nine(99);
-  peer.ingebouwde_boom(SuperCluster_Z) = &ninety_nine.table;
+  peer.built_in_tree(SuperCluster_Z) = &ninety_nine.table;
   engine.SetBestandsnaam_Dynamisch_Z(dir.Write("z.csv", kHeader + "\n" + kRoot + "\n" + kLeaf));
   EXPECT_TRUE(peer.VulDynamischeItems(SuperCluster_Z));
   EXPECT_EQ(Loaded(), kTwoRows);
@@ -172,7 +172,7 @@ TEST_F(TreeLoadingTest, BuiltInTreeOfFewerThanHundredRowsGivesWayToTheFile) {
 
 TEST_F(TreeLoadingTest, BuiltInTreeOfHundredRowsIsCopiedAndTheFileLeftAlone) {
   SmallTree hundred(100);
-  peer.ingebouwde_boom(SuperCluster_Y) = &hundred.table;
+  peer.built_in_tree(SuperCluster_Y) = &hundred.table;
   engine.SetBestandsnaam_Dynamisch_Y(dir.Write("y.csv", kHeader + "\n" + kRoot));
   EXPECT_TRUE(peer.VulDynamischeItems(SuperCluster_Y));
   Rows rows = Loaded();

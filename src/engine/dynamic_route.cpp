@@ -19,27 +19,27 @@
 
 namespace {
 
-const char kGeenSuggestie[] = "FAILED";
+const char kNoSuggestion[] = "FAILED";
 
 // No item is asked twice on a path, so no valid path holds more answered
 // nodes than there are items; a longer one can only come from a cycle.
-constexpr std::size_t kLangstePad = 19;
+constexpr std::size_t kLongestPath = 19;
 
-using NodeRijen = std::array<TDynamische, 5>;
+using NodeRows = std::array<TDynamische, 5>;
 
 // Whether `row` is the edge row that a lookup for `ernst` found; the empty
 // row that a failed lookup gives never carries a severity.
-bool IsRijVoorErnst(const TDynamische& row, int ernst) { return row.ernst == std::to_string(ernst); }
+bool IsRowForSeverity(const TDynamische& row, int ernst) { return row.ernst == std::to_string(ernst); }
 
 // The first row of `rows`, in table order, of node `node_id` whose ernst is
 // `ernst` (any ernst when null). With an index only that node's rows are read.
-const TDynamische* EersteRij(const std::vector<TDynamische>& rows, const std::optional<TDynamischeIndex>& index,
+const TDynamische* FirstRow(const std::vector<TDynamische>& rows, const std::optional<TreeIndex>& index,
                              const std::string& node_id, const std::string* ernst) {
   auto past = [&](const TDynamische& row) {
     return row.node_id == node_id && (ernst == nullptr || row.ernst == *ernst);
   };
   if (index) {
-    for (std::size_t i : index->RijenVan(node_id)) {
+    for (std::size_t i : index->RowsOf(node_id)) {
       if (past(rows[i])) return &rows[i];
     }
     return nullptr;
@@ -51,31 +51,31 @@ const TDynamische* EersteRij(const std::vector<TDynamische>& rows, const std::op
 }
 
 // Indexes the tree for the time of one walk, during which it does not change.
-class IndexTijdensWandeling {
+class IndexDuringWalk {
  public:
-  IndexTijdensWandeling(std::optional<TDynamischeIndex>& index, const std::vector<TDynamische>& rows)
+  IndexDuringWalk(std::optional<TreeIndex>& index, const std::vector<TDynamische>& rows)
       : index_(index) {
     index_.emplace(rows);
   }
-  ~IndexTijdensWandeling() { index_.reset(); }
-  IndexTijdensWandeling(const IndexTijdensWandeling&) = delete;
-  IndexTijdensWandeling& operator=(const IndexTijdensWandeling&) = delete;
+  ~IndexDuringWalk() { index_.reset(); }
+  IndexDuringWalk(const IndexDuringWalk&) = delete;
+  IndexDuringWalk& operator=(const IndexDuringWalk&) = delete;
 
  private:
-  std::optional<TDynamischeIndex>& index_;
+  std::optional<TreeIndex>& index_;
 };
 
 // Whether the node has an edge row for the severity chosen.
-bool LeidtVerder(const NodeRijen& rijen, int ernst) {
-  return ernst >= 0 && ernst <= 4 && IsRijVoorErnst(rijen[ernst], ernst);
+bool LeadsOn(const NodeRows& rows, int ernst) {
+  return ernst >= 0 && ernst <= 4 && IsRowForSeverity(rows[ernst], ernst);
 }
 
 // The item a question node asks: the one its severity-0 row names. A node
 // that lacks that row still names its item in its other edge rows, and
 // asking it keeps the four answers that do lead on.
-std::string GevraagdItem(const NodeRijen& rijen) {
+std::string AskedItem(const NodeRows& rows) {
   for (int ernst = 0; ernst <= 4; ++ernst) {
-    if (IsRijVoorErnst(rijen[ernst], ernst)) return rijen[ernst].node_inhoud;
+    if (IsRowForSeverity(rows[ernst], ernst)) return rows[ernst].node_inhoud;
   }
   return {};
 }
@@ -84,20 +84,20 @@ std::string GevraagdItem(const NodeRijen& rijen) {
 
 TDynamische THonosPlus::GeefDynamische(const std::string& Huidige_node_id, int vraag) const {
   const std::string ernst = std::to_string(vraag);
-  const TDynamische* row = EersteRij(Dynamische_Items, FDynamischeIndex, Huidige_node_id, &ernst);
+  const TDynamische* row = FirstRow(Dynamische_Items, FTreeIndex, Huidige_node_id, &ernst);
   return row != nullptr ? *row : TDynamische{};
 }
 
 std::string THonosPlus::GeefZorgvraagtyperingResultaat(const std::string& Huidige_node_id) const {
-  const TDynamische* row = EersteRij(Dynamische_Items, FDynamischeIndex, Huidige_node_id, nullptr);
+  const TDynamische* row = FirstRow(Dynamische_Items, FTreeIndex, Huidige_node_id, nullptr);
   if (row == nullptr || !row->ernst.empty()) return {};
   if (row->node_inhoud.starts_with("ZT")) return row->node_inhoud;
-  return kGeenSuggestie;
+  return kNoSuggestion;
 }
 
 void THonosPlus::DoeHonosDynamisch(TRadioGroup& AntwoordenRadioGroup, TPanel& VraagPanel, TButton& TerugButton) {
   FDynamischeRoute = true;
-  IndexTijdensWandeling index(FDynamischeIndex, Dynamische_Items);
+  IndexDuringWalk index(FTreeIndex, Dynamische_Items);
   std::string Huidige_node_id = "0";
   std::string ZorgvraagtyperingResultaat;
   TerugButton.SetVisible(true);
@@ -105,24 +105,24 @@ void THonosPlus::DoeHonosDynamisch(TRadioGroup& AntwoordenRadioGroup, TPanel& Vr
 
   // The rows of a node, indexed by severity, and the item it asks; the item is
   // empty when the node cannot be asked (no edge rows, or no such item).
-  auto LeesNode = [this](const std::string& node_id, NodeRijen& rijen) {
-    for (int i = 0; i <= 4; ++i) rijen[i] = GeefDynamische(node_id, i);
-    std::string item = GevraagdItem(rijen);
+  auto ReadNode = [this](const std::string& node_id, NodeRows& rows) {
+    for (int i = 0; i <= 4; ++i) rows[i] = GeefDynamische(node_id, i);
+    std::string item = AskedItem(rows);
     return GeefHonosVraag(item).Honosvraag_code == item ? item : std::string();
   };
 
   while (ZorgvraagtyperingResultaat.empty() && !CloseRequest) {
     TerugButton.SetEnabled(!GepasseerdeNode_ids.empty());
-    NodeRijen Huidige_node_dynamisch;
-    std::string item = LeesNode(Huidige_node_id, Huidige_node_dynamisch);
-    if (item.empty() || GepasseerdeNode_ids.size() >= kLangstePad) {
-      ZorgvraagtyperingResultaat = kGeenSuggestie;
+    NodeRows Huidige_node_dynamisch;
+    std::string item = ReadNode(Huidige_node_id, Huidige_node_dynamisch);
+    if (item.empty() || GepasseerdeNode_ids.size() >= kLongestPath) {
+      ZorgvraagtyperingResultaat = kNoSuggestion;
       break;
     }
     int itemIndexAntwoord = StelHonosVraagCode(item, AntwoordenRadioGroup, VraagPanel);
     if (itemIndexAntwoord >= 0) {
-      if (!LeidtVerder(Huidige_node_dynamisch, itemIndexAntwoord)) {
-        ZorgvraagtyperingResultaat = kGeenSuggestie;  // the answer stays for the full route
+      if (!LeadsOn(Huidige_node_dynamisch, itemIndexAntwoord)) {
+        ZorgvraagtyperingResultaat = kNoSuggestion;  // the answer stays for the full route
         break;
       }
       GepasseerdeNode_ids.push_back(Huidige_node_id);
@@ -133,7 +133,7 @@ void THonosPlus::DoeHonosDynamisch(TRadioGroup& AntwoordenRadioGroup, TPanel& Vr
       if (GepasseerdeNode_ids.empty()) continue;  // already at the root: ask it again
       Huidige_node_id = GepasseerdeNode_ids.back();
       GepasseerdeNode_ids.pop_back();
-      int HonosVraagVorige = ReadCodeNumber(LeesNode(Huidige_node_id, Huidige_node_dynamisch), -1);
+      int HonosVraagVorige = ReadCodeNumber(ReadNode(Huidige_node_id, Huidige_node_dynamisch), -1);
       if (HonosVraagVorige >= 1 && HonosVraagVorige <= 19) FAntwoordErnsten[HonosVraagVorige] = -1;
     }
   }

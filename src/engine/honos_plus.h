@@ -150,11 +150,11 @@ class THonosPlus {
   TResultaatHonos FResultaatDynamisch;
   TResultaatHonos FResultaatVolledig;
   std::vector<TDynamische> Dynamische_Items;
-  std::optional<TDynamischeIndex> FDynamischeIndex;  // present while the walk runs
+  std::optional<TreeIndex> FTreeIndex;  // present while the walk runs
   std::string FBestandsnaam_Dynamisch_Z;
   std::string FBestandsnaam_Dynamisch_X;
   std::string FBestandsnaam_Dynamisch_Y;
   // The built-in trees of X, Y and Z, which a test may replace by small ones.
-  std::array<const DynamischeTabel*, 3> IngebouwdeBomen{&Dynamische_X_Items, &Dynamische_Y_Items,
+  std::array<const TreeTable*, 3> FBuiltInTrees{&Dynamische_X_Items, &Dynamische_Y_Items,
                                                         &Dynamische_Z_Items};
 };

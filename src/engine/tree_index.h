@@ -11,15 +11,15 @@
 
 #include "tables/dynamic_trees.h"
 
-class TDynamischeIndex {
+class TreeIndex {
  public:
   /// Indexes `rows`; valid as long as `rows` does not change.
-  explicit TDynamischeIndex(const std::vector<TDynamische>& rows);
+  explicit TreeIndex(const std::vector<TDynamische>& rows);
 
   /// The numbers of the rows whose node_id is `node_id`, ascending; empty
   /// when no row has that id.
-  const std::vector<std::size_t>& RijenVan(const std::string& node_id) const;
+  const std::vector<std::size_t>& RowsOf(const std::string& node_id) const;
 
  private:
-  std::unordered_map<std::string, std::vector<std::size_t>> rijen_;
+  std::unordered_map<std::string, std::vector<std::size_t>> rows_;
 };

@@ -22,7 +22,7 @@ bool THonosPlus::VulDynamischeItemsUitGeheugen(TSuperCluster SuperCluster) {
       case SuperCluster_X:
       case SuperCluster_Y:
       case SuperCluster_Z:
-        return IngebouwdeBomen[ASuperCluster]->Length();
+        return FBuiltInTrees[ASuperCluster]->Length();
     }
     return 0;
   };
@@ -31,15 +31,15 @@ bool THonosPlus::VulDynamischeItemsUitGeheugen(TSuperCluster SuperCluster) {
       case SuperCluster_X:
       case SuperCluster_Y:
       case SuperCluster_Z:
-        return IngebouwdeBomen[ASuperCluster]->Row(regelnr);
+        return FBuiltInTrees[ASuperCluster]->Row(regelnr);
     }
     throw Exception("Invalid supercluster");
   };
 
-  // Emplacing a Rij builds geefDynamischeWaarde's row right in the array's
+  // Emplacing a BuiltInRow builds geefDynamischeWaarde's row right in the array's
   // storage, without a temporary row to move and destroy; that saves about a
   // third of the time a tree of a hundred thousand rows takes.
-  struct Rij {
+  struct BuiltInRow {
     const decltype(geefDynamischeWaarde)& waarde;
     TSuperCluster supercluster;
     int regelnr;
@@ -50,7 +50,7 @@ bool THonosPlus::VulDynamischeItemsUitGeheugen(TSuperCluster SuperCluster) {
   const int lengte = geefLengte(SuperCluster);
   if (lengte < 100) return false;
   Dynamische_Items.reserve(Dynamische_Items.size() + lengte);
-  for (int i = 0; i < lengte; ++i) Dynamische_Items.emplace_back(Rij{geefDynamischeWaarde, SuperCluster, i});
+  for (int i = 0; i < lengte; ++i) Dynamische_Items.emplace_back(BuiltInRow{geefDynamischeWaarde, SuperCluster, i});
   return true;
 }
 

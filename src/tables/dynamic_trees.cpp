@@ -6,7 +6,7 @@
 
 #include "platform/str_to_int.h"
 
-TDynamische DynamischeTabel::Row(int index) const {
+TDynamische TreeTable::Row(int index) const {
   if (index < 0 || index >= row_count_) throw std::out_of_range("tree row out of range");
   // Fields are a few characters long: a plain scan beats a memchr call each.
   const char* p = text_ + line_starts_[index];

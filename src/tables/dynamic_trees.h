@@ -22,11 +22,11 @@ struct TDynamische {
 
 /// A built-in tree: its rows in table order, kept compactly as the text of the
 /// file's row lines and read back one row at a time.
-class DynamischeTabel {
+class TreeTable {
  public:
   /// `text` holds `row_count` lines, each ending in '\n', of seven
   /// comma-separated fields without quotes; line i starts at line_starts[i].
-  constexpr DynamischeTabel(const char* text, const std::uint32_t* line_starts, int row_count)
+  constexpr TreeTable(const char* text, const std::uint32_t* line_starts, int row_count)
       : text_(text), line_starts_(line_starts), row_count_(row_count) {}
 
   /// The number of rows.
@@ -41,6 +41,6 @@ class DynamischeTabel {
   int row_count_;
 };
 
-extern const DynamischeTabel Dynamische_X_Items;
-extern const DynamischeTabel Dynamische_Y_Items;
-extern const DynamischeTabel Dynamische_Z_Items;
+extern const TreeTable Dynamische_X_Items;
+extern const TreeTable Dynamische_Y_Items;
+extern const TreeTable Dynamische_Z_Items;

@@ -160,7 +160,7 @@ std::string Tree(const std::string& letter, const std::string& path) {
   out << "    ;\n\nconstexpr std::uint32_t kLineStarts[] = {";
   for (std::size_t i = 0; i < starts.size(); ++i) out << (i % 16 == 0 ? "\n    " : " ") << starts[i] << ",";
   out << "\n};\n\n}  // namespace\n\n"
-      << "constinit const DynamischeTabel Dynamische_" << letter << "_Items(kText, kLineStarts, "
+      << "constinit const TreeTable Dynamische_" << letter << "_Items(kText, kLineStarts, "
       << file.rows.size() << ");\n";
   return out.str();
 }
