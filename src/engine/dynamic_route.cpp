@@ -19,8 +19,6 @@
 
 namespace {
 
-const char kNoSuggestion[] = "FAILED";
-
 // No item is asked twice on a path, so no valid path holds more answered
 // nodes than there are items; a longer one can only come from a cycle.
 constexpr std::size_t kLongestPath = 19;

@@ -24,6 +24,10 @@
 
 class TImage;
 
+/// The outcome of a dynamic route whose leaf names no care demand type; the
+/// full route then follows.
+inline constexpr char kNoSuggestion[] = "FAILED";
+
 /// The supercluster of a run, in the order of the window's choice.
 enum TSuperCluster : std::uint8_t { SuperCluster_X = 0, SuperCluster_Y = 1, SuperCluster_Z = 2 };
 

@@ -48,7 +48,7 @@ void THonosPlus::DoeHonos(TSuperCluster SuperCluster, TRadioGroup& AntwoordenRad
     DoeHonosVolledig(AntwoordenRadioGroup, VraagPanel, TerugButton);
   } else {
     DoeHonosDynamisch(AntwoordenRadioGroup, VraagPanel, TerugButton);
-    if (FVoorgesteldZorgvraagtype == "FAILED") {
+    if (FVoorgesteldZorgvraagtype == kNoSuggestion) {
       Application().ShowMessage(kFailedMelding);
       DoeHonosVolledig(AntwoordenRadioGroup, VraagPanel, TerugButton);
     }
