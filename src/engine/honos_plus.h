@@ -50,6 +50,10 @@ class TStringObject : public TObject {
   std::string StringValue;
 };
 
+/// The care demand type code that entry `index` of the result list carries;
+/// empty when `index` names no entry or the entry carries no TStringObject.
+std::string EntryCode(const TComboBox& ResultaatComboBox, int index);
+
 class THonosPlus {
  public:
   /// A new engine: no answers read yet, no tree, both flags clear, no route run.

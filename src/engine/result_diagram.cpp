@@ -29,13 +29,8 @@ void THonosPlus::VerversResultaat(TImage& ResultaatImage, TComboBox& ResultaatCo
       ResultaatImage, Screen_RandMarge, Screen_TussenMarge, Screen_FontColor, Screen_LineColor,
       Screen_BackgroundColor, Screen_MustScoreColor, Screen_ExpectedToScoreColor, Screen_CouldScoreColor,
       Screen_NotExpectedToScoreColor, Screen_NoDataAvailableColor, Screen_FontSize, Screen_LineWidth);
-  std::string Zorgvraagtype;
-  if (ResultaatComboBox.ItemIndex() >= 0) {
-    // Entries always carry their code; one without it is painted as no type.
-    if (auto* entry = dynamic_cast<TStringObject*>(ResultaatComboBox.Objects(ResultaatComboBox.ItemIndex()))) {
-      Zorgvraagtype = entry->StringValue;
-    }
-  }
+  // No entry selected, or one without its code, is painted as no type.
+  const std::string Zorgvraagtype = EntryCode(ResultaatComboBox, ResultaatComboBox.ItemIndex());
   diagram->TekenDiagram(*this, Zorgvraagtype);
   diagram.reset();
 

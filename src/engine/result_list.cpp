@@ -4,16 +4,11 @@
 
 #include "tables/honos_tables.h"
 
-namespace {
-
-// The care demand type code that entry `index` carries; empty when the entry
-// carries no TStringObject.
 std::string EntryCode(const TComboBox& ResultaatComboBox, int index) {
+  if (index < 0 || index >= ResultaatComboBox.Count()) return {};
   const auto* entry = dynamic_cast<const TStringObject*>(ResultaatComboBox.Objects(index));
   return entry != nullptr ? entry->StringValue : std::string();
 }
-
-}  // namespace
 
 void THonosPlus::VulResultaatCombobox(TComboBox& ResultaatComboBox) {
   ResultaatComboBox.Clear();
@@ -38,10 +33,7 @@ void THonosPlus::ZetResultaatCombobox(TComboBox& ResultaatComboBox) {
 
 TResultaatHonos THonosPlus::GeefResultaatHonos(TComboBox& ResultaatComboBox) const {
   TResultaatHonos result;
-  int selected = ResultaatComboBox.ItemIndex();
-  if (selected >= 0 && selected < ResultaatComboBox.Count()) {
-    result.Gekozen_Zorgvraagtype = EntryCode(ResultaatComboBox, selected);
-  }
+  result.Gekozen_Zorgvraagtype = EntryCode(ResultaatComboBox, ResultaatComboBox.ItemIndex());
   result.Gesuggereerd_Zorgvraagtype = FVoorgesteldZorgvraagtype;
   for (int i = 1; i <= 19; ++i) result.Ernsten[i] = FAntwoordErnsten[i];
   result.DatumTijd = Application().Now();
