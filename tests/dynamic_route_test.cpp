@@ -13,34 +13,34 @@
 
 namespace {
 
-using Boom = std::vector<TDynamische>;
+using Tree = std::vector<TDynamische>;
 
-TDynamische BuiltInRow(const std::string& id, const std::string& inhoud, const std::string& ernst = "",
+TDynamische Row(const std::string& id, const std::string& content, const std::string& ernst = "",
                 const std::string& uit = "") {
-  return {"20210101", "", id, inhoud, ernst, uit, 1};
+  return {"20210101", "", id, content, ernst, uit, 1};
 }
 
-// Appends a question node asking `item`: severity i leads to doelen[i]; an
+// Appends a question node asking `item`: severity i leads to targets[i]; an
 // empty target leaves that severity without an edge row.
-void Vraag(Boom& boom, const std::string& id, const std::string& item, const std::array<std::string, 5>& doelen) {
+void AddQuestion(Tree& tree, const std::string& id, const std::string& item, const std::array<std::string, 5>& targets) {
   for (int i = 0; i <= 4; ++i) {
-    if (!doelen[i].empty()) boom.push_back(BuiltInRow(id, item, std::to_string(i), doelen[i]));
+    if (!targets[i].empty()) tree.push_back(Row(id, item, std::to_string(i), targets[i]));
   }
 }
 
 // The root asks HV04: 0 ends without a suggestion, 1 gives ZT18, 2 goes on to
 // HV02 ("1.3"), whose severity 0 gives ZT21.
-Boom KleineBoom() {
-  Boom boom;
-  Vraag(boom, "0", "HV04", {"1.1", "1.2", "1.3", "1.4", "1.5"});
-  boom.push_back(BuiltInRow("1.1", ""));
-  boom.push_back(BuiltInRow("1.2", "ZT18"));
-  Vraag(boom, "1.3", "HV02", {"2.1", "2.2", "2.3", "2.4", "2.5"});
-  boom.push_back(BuiltInRow("1.4", "ZT19"));
-  boom.push_back(BuiltInRow("1.5", "ZT20"));
-  boom.push_back(BuiltInRow("2.1", "ZT21"));
-  for (const char* id : {"2.2", "2.3", "2.4", "2.5"}) boom.push_back(BuiltInRow(id, ""));
-  return boom;
+Tree SmallTree() {
+  Tree tree;
+  AddQuestion(tree, "0", "HV04", {"1.1", "1.2", "1.3", "1.4", "1.5"});
+  tree.push_back(Row("1.1", ""));
+  tree.push_back(Row("1.2", "ZT18"));
+  AddQuestion(tree, "1.3", "HV02", {"2.1", "2.2", "2.3", "2.4", "2.5"});
+  tree.push_back(Row("1.4", "ZT19"));
+  tree.push_back(Row("1.5", "ZT20"));
+  tree.push_back(Row("2.1", "ZT21"));
+  for (const char* id : {"2.2", "2.3", "2.4", "2.5"}) tree.push_back(Row(id, ""));
+  return tree;
 }
 
 // The item codes in captions such as "(HV04) Cognitieve problemen".
@@ -54,7 +54,7 @@ class DynamicRouteTest : public ::testing::Test {
  protected:
   DynamicRouteTest() {
     peer.AntwoordenWissen();
-    peer.dynamische_items() = KleineBoom();
+    peer.dynamische_items() = SmallTree();
     // Notes what the user sees whenever a new question starts to wait.
     app.on_process = [this, act = app.on_process] {
       if (group.visible && group.enabled && group.item_index == -1 && group.waits != seen_waits) {
@@ -91,10 +91,10 @@ class DynamicLookupTest : public DynamicRouteTest, public ::testing::WithParamIn
 };
 
 TEST_P(DynamicLookupTest, LookupsTakeTheFirstMatchAndCompareSeverityAsText) {
-  Boom& boom = peer.dynamische_items();
-  boom.push_back(BuiltInRow("1.3", "HV09", "4", "later"));  // a second row for ("1.3", 4)
-  boom.push_back(BuiltInRow("7.1", "HV01", "02", "x"));
-  boom.push_back(BuiltInRow("7.1", "HV01", " 2", "x"));
+  Tree& tree = peer.dynamische_items();
+  tree.push_back(Row("1.3", "HV09", "4", "later"));  // a second row for ("1.3", 4)
+  tree.push_back(Row("7.1", "HV01", "02", "x"));
+  tree.push_back(Row("7.1", "HV01", " 2", "x"));
   Index();
   TDynamische gevonden = peer.GeefDynamische("1.3", 4);
   EXPECT_EQ(gevonden.node_inhoud, "HV02");
@@ -106,18 +106,18 @@ TEST_P(DynamicLookupTest, LookupsTakeTheFirstMatchAndCompareSeverityAsText) {
 }
 
 TEST_P(DynamicLookupTest, LeafTestLooksAtTheFirstRowOfTheNode) {
-  Boom& boom = peer.dynamische_items();
-  boom.push_back(BuiltInRow("3.1", "zt19"));
-  boom.push_back(BuiltInRow("3.2", "Z"));
-  boom.push_back(BuiltInRow("3.3", "HV05"));
-  boom.push_back(BuiltInRow("1.2", "ZT11"));  // a later row of a node is never examined
+  Tree& tree = peer.dynamische_items();
+  tree.push_back(Row("3.1", "zt19"));
+  tree.push_back(Row("3.2", "Z"));
+  tree.push_back(Row("3.3", "HV05"));
+  tree.push_back(Row("1.2", "ZT11"));  // a later row of a node is never examined
   Index();
   const std::map<std::string, std::string> cases = {
       {"0", ""},          {"1.3", ""},       {"9.9", ""},       {"1.2", "ZT18"},  {"1.1", "FAILED"},
       {"3.1", "FAILED"},  {"3.2", "FAILED"}, {"3.3", "FAILED"}, {"2.1", "ZT21"},
   };
-  for (const auto& [node, resultaat] : cases) {
-    EXPECT_EQ(peer.GeefZorgvraagtyperingResultaat(node), resultaat) << node;
+  for (const auto& [node, result] : cases) {
+    EXPECT_EQ(peer.GeefZorgvraagtyperingResultaat(node), result) << node;
   }
 }
 
@@ -147,11 +147,11 @@ TEST_F(DynamicRouteTest, BackAtTheRootStaysThere) {
 }
 
 TEST_F(DynamicRouteTest, BackToANodeWithoutASeverityZeroRowClearsTheItemAskedThere) {
-  Boom boom;
-  Vraag(boom, "0", "HV04", {"", "1.2", "1.2", "1.2", "1.2"});
-  Vraag(boom, "1.2", "HV02", {"2.1", "2.1", "2.1", "2.1", "2.1"});
-  boom.push_back(BuiltInRow("2.1", "ZT19"));
-  peer.dynamische_items() = boom;
+  Tree tree;
+  AddQuestion(tree, "0", "HV04", {"", "1.2", "1.2", "1.2", "1.2"});
+  AddQuestion(tree, "1.2", "HV02", {"2.1", "2.1", "2.1", "2.1", "2.1"});
+  tree.push_back(Row("2.1", "ZT19"));
+  peer.dynamische_items() = tree;
   user.Choose(3).Back().Choose(1).Choose(0);
   Walk();
   EXPECT_EQ(hv04_when_asked, (std::vector<int>{-1, 3, -1, 1}));
@@ -184,8 +184,8 @@ TEST_F(DynamicRouteTest, CloseRequestedBeforeTheWalkAsksNothing) {
 
 TEST_F(DynamicRouteTest, CloseWhileAChoiceIsShownKeepsWhereThatChoiceLed) {
   struct Case {
-    int keuze;
-    std::string resultaat;
+    int choice;
+    std::string result;
   };
   for (const Case& c : {Case{0, "FAILED"}, Case{1, "ZT18"}, Case{2, ""}}) {
     ScriptedApplication app;
@@ -194,11 +194,11 @@ TEST_F(DynamicRouteTest, CloseWhileAChoiceIsShownKeepsWhereThatChoiceLed) {
     THonosPlusTestPeer peer{engine};
     ScriptedUser user{app, group, engine};
     peer.AntwoordenWissen();
-    peer.dynamische_items() = KleineBoom();
-    user.ChooseThenCloseInPause(c.keuze);
+    peer.dynamische_items() = SmallTree();
+    user.ChooseThenCloseInPause(c.choice);
     peer.DoeHonosDynamisch(group, panel, back);
-    EXPECT_EQ(peer.voorgesteld(), c.resultaat) << c.keuze;
-    EXPECT_EQ(peer.GeefAntwoordErnst(4), c.keuze);
+    EXPECT_EQ(peer.voorgesteld(), c.result) << c.choice;
+    EXPECT_EQ(peer.GeefAntwoordErnst(4), c.choice);
     EXPECT_EQ(group.waits, 1);
   }
 }
@@ -207,35 +207,35 @@ TEST_F(DynamicRouteTest, CloseWhileAChoiceIsShownKeepsWhereThatChoiceLed) {
 // go on it ends as at a leaf without a suggestion, keeping the answers given.
 TEST_F(DynamicRouteTest, AMalformedTreeEndsTheWalkWithoutSuggestion) {
   struct Case {
-    const char* naam;
-    Boom boom;
-    std::vector<int> keuzes;
-    std::string resultaat;
-    std::vector<std::string> gevraagd;
+    const char* name;
+    Tree tree;
+    std::vector<int> choices;
+    std::string result;
+    std::vector<std::string> asked;
   };
-  auto boom_met_wortel = [](const std::string& item, const std::array<std::string, 5>& doelen) {
-    Boom boom;
-    Vraag(boom, "0", item, doelen);
-    boom.push_back(BuiltInRow("1.1", "ZT18"));
-    return boom;
+  auto tree_with_root = [](const std::string& item, const std::array<std::string, 5>& targets) {
+    Tree tree;
+    AddQuestion(tree, "0", item, targets);
+    tree.push_back(Row("1.1", "ZT18"));
+    return tree;
   };
   const std::vector<std::string> hv04{"HV04"};
   const std::vector<Case> cases = {
       {"empty tree", {}, {}, "FAILED", {}},
-      {"root is a leaf", {BuiltInRow("0", "ZT18")}, {}, "FAILED", {}},
-      {"chosen severity has no edge row", boom_met_wortel("HV04", {"1.1", "1.1", "1.1", "", "1.1"}), {3}, "FAILED",
+      {"root is a leaf", {Row("0", "ZT18")}, {}, "FAILED", {}},
+      {"chosen severity has no edge row", tree_with_root("HV04", {"1.1", "1.1", "1.1", "", "1.1"}), {3}, "FAILED",
        hv04},
-      {"a node without a severity-0 row asks its item", boom_met_wortel("HV04", {"", "1.1", "1.1", "1.1", "1.1"}),
+      {"a node without a severity-0 row asks its item", tree_with_root("HV04", {"", "1.1", "1.1", "1.1", "1.1"}),
        {2}, "ZT18", hv04},
-      {"and ends at the missing severity", boom_met_wortel("HV04", {"", "1.1", "1.1", "1.1", "1.1"}), {0}, "FAILED",
+      {"and ends at the missing severity", tree_with_root("HV04", {"", "1.1", "1.1", "1.1", "1.1"}), {0}, "FAILED",
        hv04},
-      {"next node that no row has", boom_met_wortel("HV04", {"1.1", "9.9", "1.1", "1.1", "1.1"}), {1}, "FAILED",
+      {"next node that no row has", tree_with_root("HV04", {"1.1", "9.9", "1.1", "1.1", "1.1"}), {1}, "FAILED",
        hv04},
-      {"item beyond HV19", boom_met_wortel("HV20", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED", {}},
-      {"code ending in an item number", boom_met_wortel("XY04", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED",
+      {"item beyond HV19", tree_with_root("HV20", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED", {}},
+      {"code ending in an item number", tree_with_root("XY04", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED",
        {}},
-      {"edge rows naming nothing", boom_met_wortel("", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED", {}},
-      {"a cycle ends after as many answers as there are items", boom_met_wortel("HV04", {"0", "0", "0", "0", "0"}),
+      {"edge rows naming nothing", tree_with_root("", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED", {}},
+      {"a cycle ends after as many answers as there are items", tree_with_root("HV04", {"0", "0", "0", "0", "0"}),
        std::vector<int>(19, 1), "FAILED", std::vector<std::string>(19, "HV04")},
   };
   for (const Case& c : cases) {
@@ -245,14 +245,14 @@ TEST_F(DynamicRouteTest, AMalformedTreeEndsTheWalkWithoutSuggestion) {
     THonosPlusTestPeer peer{engine};
     ScriptedUser user{app, group, engine};
     peer.AntwoordenWissen();
-    peer.dynamische_items() = c.boom;
-    for (int keuze : c.keuzes) user.Choose(keuze);
+    peer.dynamische_items() = c.tree;
+    for (int choice : c.choices) user.Choose(choice);
     peer.DoeHonosDynamisch(group, panel, back);
-    EXPECT_EQ(peer.voorgesteld(), c.resultaat) << c.naam;
-    EXPECT_EQ(Codes(user.asked()), c.gevraagd) << c.naam;
-    EXPECT_EQ(peer.GeefAntwoordErnst(4), c.keuzes.empty() ? -1 : c.keuzes.back()) << c.naam;
-    EXPECT_TRUE(user.done()) << c.naam;
-    EXPECT_FALSE(peer.close_request()) << c.naam;
+    EXPECT_EQ(peer.voorgesteld(), c.result) << c.name;
+    EXPECT_EQ(Codes(user.asked()), c.asked) << c.name;
+    EXPECT_EQ(peer.GeefAntwoordErnst(4), c.choices.empty() ? -1 : c.choices.back()) << c.name;
+    EXPECT_TRUE(user.done()) << c.name;
+    EXPECT_FALSE(peer.close_request()) << c.name;
   }
 }
 
