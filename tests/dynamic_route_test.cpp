@@ -50,6 +50,19 @@ std::vector<std::string> Codes(const std::vector<std::string>& captions) {
   return codes;
 }
 
+// A fresh engine and user per case, for tables of cases that each need one.
+struct FreshWalk {
+  explicit FreshWalk(Tree tree) {
+    peer.AntwoordenWissen();
+    peer.dynamische_items() = std::move(tree);
+  }
+  ScriptedApplication app;
+  FakeRadioGroup group;
+  THonosPlus engine;
+  THonosPlusTestPeer peer{engine};
+  ScriptedUser user{app, group, engine};
+};
+
 class DynamicRouteTest : public ::testing::Test {
  protected:
   DynamicRouteTest() {
@@ -188,13 +201,8 @@ TEST_F(DynamicRouteTest, CloseWhileAChoiceIsShownKeepsWhereThatChoiceLed) {
     std::string result;
   };
   for (const Case& c : {Case{0, "FAILED"}, Case{1, "ZT18"}, Case{2, ""}}) {
-    ScriptedApplication app;
-    FakeRadioGroup group;
-    THonosPlus engine;
-    THonosPlusTestPeer peer{engine};
-    ScriptedUser user{app, group, engine};
-    peer.AntwoordenWissen();
-    peer.dynamische_items() = SmallTree();
+    FreshWalk walk(SmallTree());
+    auto& [app, group, engine, peer, user] = walk;
     user.ChooseThenCloseInPause(c.choice);
     peer.DoeHonosDynamisch(group, panel, back);
     EXPECT_EQ(peer.voorgesteld(), c.result) << c.choice;
@@ -239,13 +247,8 @@ TEST_F(DynamicRouteTest, AMalformedTreeEndsTheWalkWithoutSuggestion) {
        std::vector<int>(19, 1), "FAILED", std::vector<std::string>(19, "HV04")},
   };
   for (const Case& c : cases) {
-    ScriptedApplication app;
-    FakeRadioGroup group;
-    THonosPlus engine;
-    THonosPlusTestPeer peer{engine};
-    ScriptedUser user{app, group, engine};
-    peer.AntwoordenWissen();
-    peer.dynamische_items() = c.tree;
+    FreshWalk walk(c.tree);
+    auto& [app, group, engine, peer, user] = walk;
     for (int choice : c.choices) user.Choose(choice);
     peer.DoeHonosDynamisch(group, panel, back);
     EXPECT_EQ(peer.voorgesteld(), c.result) << c.name;

@@ -6,7 +6,7 @@ import unittest
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 
 import check_coefficients as model  # noqa: E402
-from test_check_items import CheckerCase, replace, set_field  # noqa: E402
+from test_check_items import CheckerCase, replace, set_field, swap_lines  # noqa: E402
 
 FILE = model.FILE
 
@@ -50,11 +50,7 @@ class CheckCoefficientsTest(CheckerCase):
         ])
 
     def test_rejects_swapped_rows_at_the_later_row(self):
-        def swap(text):
-            lines = text.split("\n")
-            lines[10], lines[11] = lines[11], lines[10]
-            return "\n".join(lines)
-        self.assertRejected(FILE, 12, "out of order", mutate_text=swap)
+        self.assertRejected(FILE, 12, "out of order", mutate_text=swap_lines(10, 11))
 
     def test_rejects_table_faults(self):
         # Each change keeps every single row valid but breaks a property of the whole table.

@@ -24,6 +24,15 @@ def set_field(index, value):
     return mutate
 
 
+def swap_lines(first, second):
+    """A whole-text mutation that swaps two lines (0-based)."""
+    def swap(text):
+        lines = text.split("\n")
+        lines[first], lines[second] = lines[second], lines[first]
+        return "\n".join(lines)
+    return swap
+
+
 def replace(old, new):
     return lambda line: line.replace(old, new)
 
@@ -106,11 +115,7 @@ class CheckItemsTest(CheckerCase):
         ])
 
     def test_rejects_swapped_rows_at_the_later_row(self):
-        def swap(text):
-            lines = text.split("\n")
-            lines[2], lines[3] = lines[3], lines[2]
-            return "\n".join(lines)
-        self.assertRejected(VRAGEN, 4, "out of order", mutate_text=swap)
+        self.assertRejected(VRAGEN, 4, "out of order", mutate_text=swap_lines(2, 3))
 
     def test_rejects_whole_file_faults(self):
         def repeat_text(text):
