@@ -81,14 +81,14 @@ std::string ResultaatRegel(const char* route, const TResultaatHonos& resultaat) 
          resultaat.Gekozen_Zorgvraagtype + "]" + kCrLf;
 }
 
-// Runs the steps of a handler; an exception ends them and is shown, so that
-// none crosses the event loop and the program goes on.
 SizingRect ToSizingRect(const QRect& rect) {
   return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
 }
 
 PixelSize ToPixelSize(const QSize& size) { return {size.width(), size.height()}; }
 
+// Runs the steps of a handler; an exception ends them and is shown, so that
+// none crosses the event loop and the program goes on.
 void Guarded(const std::function<void()>& steps) {
   try {
     steps();
