@@ -12,12 +12,12 @@
 namespace {
 
 void BM_DiagramOnQtImage806x358(benchmark::State& state) {
-  THonosPlus engine;
+  CompletedRoute route({2, 1, 0, 3, 1, 2, 0, 0, 2, 1, 3, 2, 1, 0, 4, 0, 2, 1, 0});
+  THonosPlus& engine = route.engine();
   FakeComboBox list;
   FakePanel panel;
   QtImageControl image;
   image.resize(806, 358);
-  CompleteRoute(engine, {2, 1, 0, 3, 1, 2, 0, 0, 2, 1, 3, 2, 1, 0, 4, 0, 2, 1, 0});
   AddSelectedEntry(list, "ZT03");
   for (auto _ : state) {
     engine.VerversResultaat(image, list, panel);

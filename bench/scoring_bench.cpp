@@ -1,7 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/honos_plus.h"
-#include "honos_plus_test_peer.h"
+#include "engine/scoring.h"
 
 namespace {
 
@@ -9,13 +8,10 @@ namespace {
 // work once the last answer is in (coefficient and constant scans, red rules,
 // exponentials).
 void BM_ScoreSuperClusterXAllAnswered(benchmark::State& state) {
-  THonosPlus engine;
-  THonosPlusTestPeer peer(engine);
-  peer.super_cluster() = SuperCluster_X;
-  for (int i = 1; i <= 19; ++i) peer.answers()[i] = i % 4;
+  PerItem answers;
+  for (int i = 1; i <= 19; ++i) answers[i] = i % 4;
   for (auto _ : state) {
-    peer.BerekenScoresVolledigTraject();
-    benchmark::DoNotOptimize(peer.percentages()[1]);
+    benchmark::DoNotOptimize(BerekenScoresVolledigTraject(SuperCluster_X, answers).Zorgvraagtype_percentage[1]);
   }
 }
 BENCHMARK(BM_ScoreSuperClusterXAllAnswered);

@@ -1,4 +1,4 @@
-// Loading a built-in tree into a fresh engine, beside copying the same number
+// Loading a built-in tree into a fresh loader, beside copying the same number
 // of bytes with memcpy, the floor for any way of filling the rows.
 
 #include <benchmark/benchmark.h>
@@ -6,36 +6,23 @@
 #include <cstring>
 #include <vector>
 
-#include "engine/honos_plus.h"
-#include "honos_plus_test_peer.h"
+#include "engine/tree_loading.h"
+#include "tables/dynamic_trees.h"
 
 namespace {
 
-const TreeTable& BuiltInTree(TSuperCluster supercluster) {
-  switch (supercluster) {
-    case SuperCluster_X:
-      return Dynamische_X_Items;
-    case SuperCluster_Y:
-      return Dynamische_Y_Items;
-    case SuperCluster_Z:
-      break;
-  }
-  return Dynamische_Z_Items;
-}
-
 std::size_t RowBytes(TSuperCluster supercluster) {
-  return static_cast<std::size_t>(BuiltInTree(supercluster).Length()) * sizeof(TDynamische);
+  return static_cast<std::size_t>(BuiltInTrees()[supercluster]->Length()) * sizeof(TDynamische);
 }
 
 void LoadBuiltInTree(benchmark::State& state) {
   const auto supercluster = static_cast<TSuperCluster>(state.range(0));
   for (auto _ : state) {
-    THonosPlus engine;
-    THonosPlusTestPeer peer(engine);
-    if (!peer.VulDynamischeItems(supercluster)) state.SkipWithError("the built-in tree did not load");
-    benchmark::DoNotOptimize(peer.dynamische_items().data());
+    TreeLoader loader(BuiltInTrees());
+    if (!loader.VulDynamischeItems(supercluster)) state.SkipWithError("the built-in tree did not load");
+    benchmark::DoNotOptimize(loader.Rows().data());
   }
-  state.counters["rows"] = BuiltInTree(supercluster).Length();
+  state.counters["rows"] = BuiltInTrees()[supercluster]->Length();
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * RowBytes(supercluster)));
 }
 

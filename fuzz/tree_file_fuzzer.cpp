@@ -1,5 +1,5 @@
 // Loading a decision tree from an arbitrary CSV tree file. The built-in tree
-// of X is swapped for an empty one, so the loader reads the file. A file is
+// of X is an empty one, so the loader reads the file. A file is
 // either refused as a whole (false, no rows) or read, one row per line after
 // the header at most.
 
@@ -11,8 +11,8 @@
 #include <fstream>
 #include <string>
 
-#include "engine/honos_plus.h"
-#include "honos_plus_test_peer.h"
+#include "engine/tree_loading.h"
+#include "fixture_trees.h"
 #include "require.h"
 
 namespace {
@@ -39,19 +39,16 @@ class TreeFile {
   std::filesystem::path path_;
 };
 
-const TreeTable kGeenBoom("", nullptr, 0);
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const TreeFile file;
-  THonosPlus engine;
-  THonosPlusTestPeer peer(engine);
-  peer.built_in_tree(SuperCluster_X) = &kGeenBoom;
-  engine.SetBestandsnaam_Dynamisch_X(file.Write(data, size));
+  static const FixtureTree no_tree{Tree{}};
+  TreeLoader loader(no_tree.ForEverySupercluster());
+  loader.SetBestandsnaam_Dynamisch_X(file.Write(data, size));
 
-  const bool loaded = peer.VulDynamischeItems(SuperCluster_X);
-  const auto& rows = peer.dynamische_items();
+  const bool loaded = loader.VulDynamischeItems(SuperCluster_X);
+  const auto& rows = loader.Rows();
   Require(loaded || rows.empty(), "a refused file leaves no rows");
   std::size_t breaks = 0;
   for (std::size_t i = 0; i < size; ++i) breaks += data[i] == '\n' || data[i] == '\r';

@@ -4,8 +4,10 @@
 //   4 bytes a row node_id, node_inhoud, ernst and node_id_uit, each an index
 //                 into the small tables below (so ids meet, items repeat);
 //   the rest      one scripted step per byte, after which the user closes.
-// The walk must end after no more questions than the script has steps, with
-// a type code, "FAILED", or nothing after a Close; every answer stays a
+// The tree is the built-in tree of the run, padded with leaves that no edge
+// reaches; the user takes the dynamic route. The walk must end after no more
+// questions than the script has steps, with a type code, "FAILED" (the full
+// route then follows) or nothing after a Close; every answer stays a
 // severity or -1. Reading outside the tree is left to the sanitizers and the
 // checked standard containers; a test failure of the scripted user aborts.
 
@@ -16,12 +18,9 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/honos_plus.h"
-#include "fake_controls.h"
-#include "honos_plus_test_peer.h"
+#include "fixture_trees.h"
+#include "questionnaire_session.h"
 #include "require.h"
-#include "scripted_application.h"
-#include "scripted_user.h"
 
 namespace {
 
@@ -29,6 +28,10 @@ constexpr std::array<const char*, 8> kNodeIds = {"0", "1.1", "1.2", "1.3", "2.1"
 constexpr std::array<const char*, 16> kInhoud = {"HV04", "HV02", "HV17", "HV19", "ZT19", "ZT11", "ZT",   "",
                                                  "zt11", "Z",    "HV20", "HV00", "HV4",  "HV0x", "HV 4", "ZT1"};
 constexpr std::array<const char*, 8> kErnst = {"0", "1", "2", "3", "4", "", "02", " 2"};
+
+const std::string kFailedMessage =
+    "De dynamische route leidde in deze situatie niet tot een voorgesteld zorgvraagtype, de volledige route wordt "
+    "daarom nu genomen. Reeds ingevulde vragen hoeven niet nogmaals ingevuld te worden.";
 
 template <std::size_t N>
 std::string Pick(const std::array<const char*, N>& table, std::uint8_t byte) {
@@ -47,13 +50,15 @@ class Input {
   std::size_t pos_ = 0;
 };
 
-void ReadTree(Input& input, std::vector<TDynamische>& rows) {
+Tree ReadTree(Input& input) {
+  Tree rows;
   const int count = input.Next() % 48;
   for (int i = 0; i < count; ++i) {
     TDynamische row{"20210101", "", Pick(kNodeIds, input.Next()), Pick(kInhoud, input.Next()),
                     Pick(kErnst, input.Next()), Pick(kNodeIds, input.Next()), 1};
     rows.push_back(row);
   }
+  return rows;
 }
 
 // Returns the number of steps scripted, the final Close included.
@@ -106,28 +111,25 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  ScriptedApplication app;
-  THonosPlus engine;
-  THonosPlusTestPeer peer(engine);
-  FakeRadioGroup group;
-  FakePanel panel;
-  FakeButton back;
-  ScriptedUser user(app, group, engine);
-
   Input input(data, size);
-  ReadTree(input, peer.dynamische_items());
-  const int steps = ReadScript(input, user);
-  peer.AntwoordenWissen();
-  peer.DoeHonosDynamisch(group, panel, back);
+  const FixtureTree tree(Padded(ReadTree(input)));
+  Session run(tree.ForEverySupercluster());
+  run.app.draws = {50};
+  run.user.Choose(kDynamisch);
+  const int steps = 1 + ReadScript(input, run.user);
+  run.DoeHonos(SuperCluster_Z);
 
-  Require(static_cast<int>(user.asked().size()) <= steps, "no more questions than scripted steps");
-  const std::string& result = peer.voorgesteld();
-  Require(result.starts_with("ZT") || result == "FAILED" || (result.empty() && peer.close_request()),
+  Require(static_cast<int>(run.user.asked().size()) <= steps, "no more questions than scripted steps");
+  const bool failed = run.app.messages == std::vector<std::string>{kFailedMessage};
+  Require(failed || run.app.messages.empty(), "no message but the FAILED one");
+  const bool closed = !run.PaintsResult();
+  const Session::Confirmation confirmation = run.Confirm();
+  const std::string& result = confirmation.record.Gesuggereerd_Zorgvraagtype;
+  Require(failed || (confirmation.dynamic && (result.starts_with("ZT") || (result.empty() && closed))),
           "the walk ends with a type code, FAILED or a Close");
-  Require(peer.route_doorlopen() && peer.dynamische_route(), "the walk is recorded as run");
-  Require(!peer.tree_index().has_value(), "the index lives only during the walk");
   for (int item = 1; item <= 19; ++item) {
-    Require(peer.answers()[item] >= -1 && peer.answers()[item] <= 4, "answers are severities or -1");
+    const int answer = confirmation.record.Ernsten[item];
+    Require(answer >= -1 && answer <= 4, "answers are severities or -1");
   }
   return 0;
 }

@@ -1,145 +1,155 @@
+// The question driver, seen through the questionnaire: how a question is
+// shown, how long a wait lasts, and what Back and Close do to it.
+
 #include "engine/honos_plus.h"
 
 #include <gtest/gtest.h>
 
-#include "fake_controls.h"
-#include "honos_plus_test_peer.h"
-#include "platform/exception.h"
-#include "scripted_application.h"
-#include "scripted_user.h"
+#include "fixture_trees.h"
+#include "questionnaire_session.h"
+#include "tables/codes.h"
 
 namespace {
 
-class QuestionDriverTest : public ::testing::Test {
- protected:
-  ScriptedApplication app;
-  FakeRadioGroup group;
-  FakePanel panel;
-  THonosPlus engine;
-  THonosPlusTestPeer peer{engine};
-  ScriptedUser user{app, group, engine};
+using Codes = std::vector<std::string>;
 
-  int AskRoute() { return peer.Ask("Route?", {"Volledig", "Dynamisch"}, group, panel); }
-};
-
-TEST_F(QuestionDriverTest, NewEngineHasZeroAnswersAndClearFlags) {
-  for (int i = 1; i <= 19; ++i) EXPECT_EQ(peer.GeefAntwoordErnst(i), 0);
-  EXPECT_FALSE(peer.close_request());
-  EXPECT_FALSE(peer.back_request());
-  EXPECT_EQ(engine.ResultaatVolledig().DatumTijd, 0.0);
+Codes ItemCodes(int first, int last) {
+  Codes codes;
+  for (int i = first; i <= last; ++i) codes.push_back(BuildCode("HV", i));
+  return codes;
 }
 
-TEST_F(QuestionDriverTest, AChoiceIsShownForThreeHundredMillisecondsAndReturned) {
-  user.Wait(2).Choose(1);
-  EXPECT_EQ(AskRoute(), 1);
-  EXPECT_EQ(group.caption, "Route?");
-  EXPECT_EQ(group.items, (std::vector<std::string>{"Volledig", "Dynamisch"}));
-  EXPECT_EQ(app.sleeps, (std::vector<int>{200, 200, 200, 300}));
-  EXPECT_EQ(app.process_count, 5);  // three polls, then before and after the pause
-  EXPECT_FALSE(group.visible);
-  EXPECT_FALSE(group.enabled);
-  EXPECT_FALSE(panel.visible);
+Codes Join(Codes a, const Codes& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
 }
 
-TEST_F(QuestionDriverTest, CloseEndsTheWaitWithinOnePause) {
-  user.Close();
-  EXPECT_EQ(peer.StelHonosVraagCode("HV07", group, panel), -1);
-  EXPECT_EQ(app.sleeps, std::vector<int>{200});
-  EXPECT_EQ(peer.GeefAntwoordErnst(7), -1);
-  EXPECT_TRUE(peer.close_request());
+TEST(QuestionDriver, ANewEngineHasZeroAnswersNoResultsAndWaitsForAnAnswer) {
+  Session run;
+  EXPECT_EQ(run.engine.ResultaatVolledig().DatumTijd, 0.0);
+  EXPECT_EQ(run.engine.ResultaatDynamisch().DatumTijd, 0.0);
+  const Session::Confirmation confirmation = run.Confirm();
+  EXPECT_FALSE(confirmation.dynamic);
+  for (int i = 1; i <= 19; ++i) EXPECT_EQ(confirmation.record.Ernsten[i], 0) << i;
+
+  // Neither request is pending: the first question waits until the user acts.
+  run.app.draws = {50};
+  run.user.Wait(1).Close();
+  run.DoeHonos(SuperCluster_X);
+  EXPECT_EQ(run.app.sleeps, (std::vector<int>{200, 200}));
 }
 
-TEST_F(QuestionDriverTest, BackWinsOverAChoiceInTheSameProcessing) {
-  user.ChooseAndBack(3);
-  EXPECT_EQ(AskRoute(), -1);
-  EXPECT_TRUE(peer.back_request()) << "the wait never clears a flag";
+TEST(QuestionDriver, AChoiceIsShownForThreeHundredMillisecondsAndReturned) {
+  Session run;
+  Codes route_answers;
+  run.app.on_process = [&run, &route_answers, act = run.app.on_process] {
+    if (run.group.caption == kRouteQuestion) route_answers = run.group.items;
+    act();
+  };
+  run.app.draws = {50};
+  run.user.Wait(2).Choose(kDynamisch).Close();
+  run.DoeHonos(SuperCluster_Y);
+  EXPECT_EQ(route_answers, (Codes{"Volledig", "Dynamisch"}));
+  EXPECT_EQ(run.Asked(), (Codes{kRouteQuestion, "HV06"})) << "the choice of \"Dynamisch\" came back";
+  // Three polls and the pause of the route question; one poll of the item closed.
+  EXPECT_EQ(run.app.sleeps, (std::vector<int>{200, 200, 200, 300, 200}));
+  EXPECT_EQ(run.app.process_count, 6) << "three polls, before and after the pause, one poll";
+  EXPECT_FALSE(run.group.visible);
+  EXPECT_FALSE(run.group.enabled);
+  EXPECT_FALSE(run.question_panel.visible);
 }
 
-TEST_F(QuestionDriverTest, BackDuringThePauseKeepsTheChoiceAndTheFlag) {
-  user.ChooseThenBackInPause(2);
-  EXPECT_EQ(peer.StelHonosVraagCode("HV05", group, panel), 2);
-  EXPECT_EQ(peer.GeefAntwoordErnst(5), 2);
-  EXPECT_TRUE(peer.back_request());
+TEST(QuestionDriver, CloseEndsTheWaitWithinOnePause) {
+  Session run;
+  run.user.Choose(kVolledig).ChooseEach(0, 6).Close();
+  run.DoeHonos(SuperCluster_X);
+  EXPECT_EQ(run.Asked(), Join({kRouteQuestion}, ItemCodes(1, 7)));
+  EXPECT_EQ(run.app.sleeps.size(), 2u * 7 + 1) << "a poll and a pause per answer, then one poll";
+  EXPECT_EQ(run.app.sleeps.back(), 200);
+  EXPECT_EQ(run.Confirm().record.Ernsten[7], -1);
+  EXPECT_FALSE(run.PaintsResult()) << "the engine stays closed";
 }
 
-TEST_F(QuestionDriverTest, AfterAfsluitenAskReturnsAtOnce) {
-  engine.Afsluiten();
-  EXPECT_EQ(AskRoute(), -1);
-  EXPECT_TRUE(app.sleeps.empty());
-  EXPECT_EQ(app.process_count, 0);
-  EXPECT_EQ(group.waits, 1) << "the group is still shown and enabled once";
-  EXPECT_FALSE(group.enabled);
-  EXPECT_FALSE(group.visible);
-  EXPECT_FALSE(panel.visible);
+TEST(QuestionDriver, BackWinsOverAChoiceInTheSameProcessing) {
+  Session run;
+  run.user.Choose(kVolledig).Choose(2).ChooseAndBack(3).Choose(1).Choose(4).ChooseEach(0, 17);
+  run.DoeHonos(SuperCluster_X);
+  // The wait leaves the Back request standing: the route goes back from HV02.
+  EXPECT_EQ(run.Asked(), Join({kRouteQuestion, "HV01", "HV02", "HV01"}, ItemCodes(2, 19)));
+  const TResultaatHonos record = run.Confirm().record;
+  EXPECT_EQ(record.Ernsten[1], 1);
+  EXPECT_EQ(record.Ernsten[2], 4) << "the choice made together with Back was not kept";
 }
 
-TEST_F(QuestionDriverTest, AskingAnItemShowsItsTitleAndFiveAnswersInSeverityOrder) {
-  user.Choose(4);
-  EXPECT_EQ(peer.StelHonosVraagCode("HV04", group, panel), 4);
-  EXPECT_EQ(group.caption, "(HV04) Cognitieve problemen");
-  ASSERT_EQ(group.items.size(), 5u);
-  for (int s = 0; s < 5; ++s) EXPECT_EQ(group.items[s], HonosAntwoorden[3 * 5 + s].Honosantwoord_beschrijving);
-  EXPECT_EQ(peer.GeefAntwoordErnst(4), 4);
+TEST(QuestionDriver, AfterAfsluitenAQuestionReturnsAtOnce) {
+  Session run;
+  run.app.draws = {50};
+  run.engine.Afsluiten();
+  run.DoeHonos(SuperCluster_X);
+  EXPECT_TRUE(run.app.sleeps.empty());
+  EXPECT_EQ(run.app.process_count, 0);
+  EXPECT_EQ(run.group.waits, 1) << "the group is still shown and enabled once";
+  EXPECT_FALSE(run.group.enabled);
+  EXPECT_FALSE(run.group.visible);
+  EXPECT_FALSE(run.question_panel.visible);
 }
 
-TEST_F(QuestionDriverTest, AskingAnAnsweredItemAgainStartsEmptyAndReplacesTheAnswer) {
-  peer.answers()[9] = 3;
-  group.item_index = 3;
-  user.Choose(1);
-  EXPECT_EQ(peer.StelHonosVraagCode("HV09", group, panel), 1);
-  EXPECT_EQ(peer.GeefAntwoordErnst(9), 1);
-  EXPECT_EQ(user.asked().size(), 1u) << "the question waited, with nothing selected";
+TEST(QuestionDriver, AskingAnItemShowsItsTitleAndFiveAnswersInSeverityOrder) {
+  FixtureTree tree(Padded(Chain({"HV04"}, "ZT18")));
+  Session run(tree.ForEverySupercluster());
+  run.app.draws = {50};
+  run.user.Choose(kDynamisch).Choose(4);
+  run.DoeHonos(SuperCluster_Z);
+  EXPECT_EQ(run.group.caption, "(HV04) Cognitieve problemen");
+  ASSERT_EQ(run.group.items.size(), 5u);
+  for (int s = 0; s < 5; ++s) EXPECT_EQ(run.group.items[s], HonosAntwoorden[3 * 5 + s].Honosantwoord_beschrijving);
+  EXPECT_EQ(run.Confirm().record.Ernsten[4], 4);
 }
 
-TEST_F(QuestionDriverTest, AnItemThatNamesNoItemRaisesAndStoresNothing) {
-  peer.AntwoordenWissen();
-  user.Choose(2);
-  try {
-    peer.StelHonosVraagCode("HV20", group, panel);
-    FAIL() << "expected an Exception";
-  } catch (const Exception& error) {
-    EXPECT_EQ(error.Message(), "Fout bij opslaan antwoord vraag  (0)");
-  }
-  for (int i = 1; i <= 19; ++i) EXPECT_EQ(peer.GeefAntwoordErnst(i), -1);
+TEST(QuestionDriver, AskingAnAnsweredItemAgainStartsEmptyAndReplacesTheAnswer) {
+  FixtureTree tree(Padded(Chain({"HV09", "HV02"}, "ZT18")));
+  Session run(tree.ForEverySupercluster());
+  run.app.draws = {50};
+  // HV09 is asked again after the Back while the group still holds its choice.
+  run.user.Choose(kDynamisch).Choose(3).Back().Choose(1).Choose(0);
+  run.DoeHonos(SuperCluster_Z);
+  EXPECT_EQ(run.Asked(), (Codes{kRouteQuestion, "HV09", "HV02", "HV09", "HV02"}))
+      << "each question waited, with nothing selected";
+  EXPECT_EQ(run.Confirm().record.Ernsten[9], 1);
 }
 
-TEST_F(QuestionDriverTest, AntwoordenWissenClearsAnswersButKeepsTheCodes) {
-  peer.answers()[2] = 4;
-  peer.resultaat_dynamisch() = {{}, "ZT11", "ZT12", 45000.0};
-  peer.resultaat_volledig() = {{}, "ZT03", "ZT04", 45001.0};
-  peer.AntwoordenWissen();
+// A run clears the answers and the recorded severities and dates, and keeps
+// the codes that were recorded.
+TEST(QuestionDriver, ARunClearsAnswersButKeepsTheRecordedCodes) {
+  Session run;
+  run.app.draws = {1};  // drawn for the sample, so both routes record
+  run.user.Choose(kDynamisch).Choose(0);
+  run.DoeHonos(SuperCluster_Y);
+  run.list.item_index = 2;  // ZT12
+  run.engine.Selecteer(run.list);
+  run.user.ChooseEach(1, 18);
+  ASSERT_TRUE(run.OptioneelSteekproef());
+  run.list.item_index = 3;  // ZT13
+  run.engine.Selecteer(run.list);
+  const TResultaatHonos dynamic = run.engine.ResultaatDynamisch();
+  const TResultaatHonos full = run.engine.ResultaatVolledig();
+  ASSERT_GT(dynamic.DatumTijd, 0.0);
+  ASSERT_GT(full.DatumTijd, 0.0);
+
+  run.user.Close();
+  run.DoeHonos(SuperCluster_Y);
   for (int i = 1; i <= 19; ++i) {
-    EXPECT_EQ(peer.GeefAntwoordErnst(i), -1);
-    EXPECT_EQ(engine.ResultaatDynamisch().Ernsten[i], -1);
-    EXPECT_EQ(engine.ResultaatVolledig().Ernsten[i], -1);
+    EXPECT_EQ(run.engine.ResultaatDynamisch().Ernsten[i], -1);
+    EXPECT_EQ(run.engine.ResultaatVolledig().Ernsten[i], -1);
   }
-  EXPECT_EQ(engine.ResultaatDynamisch().DatumTijd, 0.0);
-  EXPECT_EQ(engine.ResultaatVolledig().DatumTijd, 0.0);
-  EXPECT_EQ(engine.ResultaatDynamisch().Gesuggereerd_Zorgvraagtype, "ZT11");
-  EXPECT_EQ(engine.ResultaatDynamisch().Gekozen_Zorgvraagtype, "ZT12");
-  EXPECT_EQ(engine.ResultaatVolledig().Gesuggereerd_Zorgvraagtype, "ZT03");
-  EXPECT_EQ(engine.ResultaatVolledig().Gekozen_Zorgvraagtype, "ZT04");
-}
-
-TEST_F(QuestionDriverTest, AnswerByCodeReadsTheItemNumber) {
-  peer.AntwoordenWissen();
-  peer.answers()[7] = 2;
-  peer.answers()[19] = 4;
-  EXPECT_EQ(peer.GeefAntwoordErnst("HV07"), 2);
-  EXPECT_EQ(peer.GeefAntwoordErnst("ZT07"), 2) << "the prefix plays no part";
-  EXPECT_EQ(peer.GeefAntwoordErnst("HV19"), 4);
-  for (const char* code : {"HV00", "HV20", "HV1", "", "HVxx"}) EXPECT_EQ(peer.GeefAntwoordErnst(code), -1) << code;
-  EXPECT_EQ(peer.GeefAntwoordErnst(0), -1);
-  EXPECT_EQ(peer.GeefAntwoordErnst(20), -1);
-}
-
-TEST_F(QuestionDriverTest, LookupsGiveAnEmptyRowWhenNothingMatches) {
-  EXPECT_EQ(peer.GeefHonosVraag("HV04").Honosvraag_beschrijving, "Cognitieve problemen");
-  EXPECT_EQ(peer.GeefHonosVraag("hv04").Honosvraag_code, "");
-  EXPECT_EQ(peer.GeefHonosAntwoord("HV15", 0).Honosantwoord_code, "HA71");
-  EXPECT_EQ(peer.GeefHonosAntwoord("HV15", 5).Honosantwoord_code, "");
-  EXPECT_EQ(peer.GeefZorgvraagtypering("ZT11").Zorgvraagtype_naam, "Psychotische stoornis - stabiel");
-  EXPECT_EQ(peer.GeefZorgvraagtypering("ZT09").Zorgvraagtype_ggz_code, "");
+  EXPECT_EQ(run.engine.ResultaatDynamisch().DatumTijd, 0.0);
+  EXPECT_EQ(run.engine.ResultaatVolledig().DatumTijd, 0.0);
+  EXPECT_EQ(run.engine.ResultaatDynamisch().Gesuggereerd_Zorgvraagtype, "ZT11");
+  EXPECT_EQ(run.engine.ResultaatDynamisch().Gekozen_Zorgvraagtype, "ZT12");
+  EXPECT_EQ(run.engine.ResultaatVolledig().Gesuggereerd_Zorgvraagtype, full.Gesuggereerd_Zorgvraagtype);
+  EXPECT_EQ(run.engine.ResultaatVolledig().Gekozen_Zorgvraagtype, "ZT13");
+  const TResultaatHonos answers = run.Confirm().record;
+  for (int i = 1; i <= 19; ++i) EXPECT_EQ(answers.Ernsten[i], -1) << i;
 }
 
 }  // namespace

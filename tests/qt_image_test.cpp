@@ -2,26 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "completed_route.h"
 
 namespace {
 
 // Items answered as a client might after the full route.
 const Answers kFullRoute = {2, 1, 0, 3, 1, 2, 0, 0, 2, 1, 3, 2, 1, 0, 4, 0, 2, 1, 0};
-const Answers kNoAnswers = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+// One answer only, in a box that no test below looks at.
+const Answers kOneAnswer = {-1, -1, -1, -1, -1, -1, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 class QtImageTest : public ::testing::Test {
  protected:
-  THonosPlus engine;
+  std::optional<CompletedRoute> route;
   FakeComboBox list;
   FakePanel panel;
   QtImageControl image;
 
   void Paint(const std::string& type, const Answers& answers) {
     image.resize(806, 358);
-    CompleteRoute(engine, answers);
+    route.emplace(answers);
     AddSelectedEntry(list, type);
-    engine.VerversResultaat(image, list, panel);
+    route->engine().VerversResultaat(image, list, panel);
   }
   QRgb At(int x, int y) const { return image.Bitmap().pixel(x, y); }
   // Box centre of item `item` (1..19) at severity `ernst` in an 806 by 358 image.
@@ -29,7 +32,7 @@ class QtImageTest : public ::testing::Test {
 };
 
 TEST_F(QtImageTest, BoxesShowTheColoursOfTheirLetters) {
-  Paint("ZT01", kNoAnswers);  // severity 0 of ZT01: "KVKKKMNNVKKVKKVKVKG"
+  Paint("ZT01", kOneAnswer);  // severity 0 of ZT01: "KVKKKMNNVKKVKKVKVKG"
   ASSERT_EQ(image.Bitmap().size(), QSize(806, 358));
   struct Case {
     int item;
@@ -45,7 +48,7 @@ TEST_F(QtImageTest, BoxesShowTheColoursOfTheirLetters) {
 }
 
 TEST_F(QtImageTest, BoxOutlinesAreOnePixelOfRedInsideTheirCoordinates) {
-  Paint("ZT01", kNoAnswers);  // HV01 at severity 0 is Rectangle(584, 20, 622, 34)
+  Paint("ZT01", kOneAnswer);  // HV01 at severity 0 is Rectangle(584, 20, 622, 34)
   const QRgb red = qRgb(255, 0, 0), white = qRgb(255, 255, 255), yellow = qRgb(255, 255, 0);
   EXPECT_EQ(At(584, 27), red);
   EXPECT_EQ(At(621, 27), red);

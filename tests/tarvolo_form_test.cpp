@@ -17,6 +17,7 @@
 
 #include "app/app_resources.h"
 #include "app/tarvolo_form.h"
+#include "engine/result_list.h"
 #include "platform/exception.h"
 #include "qt_test_application.h"
 

@@ -2,8 +2,8 @@
 
 #include <random>
 
-#include "engine/honos_plus.h"
-#include "honos_plus_test_peer.h"
+#include "engine/tree_loading.h"
+#include "fixture_trees.h"
 #include "temp_dir.h"
 
 namespace {
@@ -35,17 +35,18 @@ const std::string kRoot = "20210101,,0,HV04,0,1.1,1";
 const std::string kLeaf = "20210101,,1.1,,,,1";
 const Rows kTwoRows = {"20210101||0|HV04|0|1.1|1", "20210101||1.1||||1"};
 
+// A loader whose built-in trees are all empty, so that it reads the files.
 class TreeLoadingTest : public ::testing::Test {
  protected:
   TempDir dir;
-  THonosPlus engine;
-  THonosPlusTestPeer peer{engine};
+  const FixtureTree no_tree{Tree{}};
+  TreeLoader loader{no_tree.ForEverySupercluster()};
 
   bool LoadFile(std::string_view bytes) {
-    engine.SetBestandsnaam_Dynamisch_X(dir.Write("Dynamisch_X.csv", bytes));
-    return peer.VulDynamischeItemsUitBestand(SuperCluster_X);
+    loader.SetBestandsnaam_Dynamisch_X(dir.Write("Dynamisch_X.csv", bytes));
+    return loader.VulDynamischeItems(SuperCluster_X);
   }
-  Rows Loaded() { return Show(peer.dynamische_items()); }
+  Rows Loaded() { return Show(loader.Rows()); }
 };
 
 struct FileCase {
@@ -84,9 +85,10 @@ TEST_F(TreeLoadingTest, FileLoadsEveryLineOfSevenFieldsAfterTheHeader) {
        kTwoRows},
   };
   for (const FileCase& c : cases) {
-    peer.dynamische_items().clear();
-    EXPECT_TRUE(LoadFile(c.bytes)) << c.name;
-    EXPECT_EQ(Loaded(), c.rows) << c.name;
+    TreeLoader fresh(no_tree.ForEverySupercluster());
+    fresh.SetBestandsnaam_Dynamisch_X(dir.Write("Dynamisch_X.csv", c.bytes));
+    EXPECT_TRUE(fresh.VulDynamischeItems(SuperCluster_X)) << c.name;
+    EXPECT_EQ(Show(fresh.Rows()), c.rows) << c.name;
   }
 }
 
@@ -101,20 +103,20 @@ TEST_F(TreeLoadingTest, FileThatCannotBeReadGivesFalseAndNoRows) {
       {"utf-16 unpaired surrogate", dir.Write("lone16.csv", Utf16(good, true) + "\xD8\x00"s)},
   };
   for (const auto& [name, path] : cases) {
-    engine.SetBestandsnaam_Dynamisch_Y(path);
-    EXPECT_FALSE(peer.VulDynamischeItemsUitBestand(SuperCluster_Y)) << name;
-    EXPECT_TRUE(peer.dynamische_items().empty()) << name;
+    loader.SetBestandsnaam_Dynamisch_Y(path);
+    EXPECT_FALSE(loader.VulDynamischeItems(SuperCluster_Y)) << name;
+    EXPECT_TRUE(loader.Rows().empty()) << name;
   }
 }
 
 TEST_F(TreeLoadingTest, EachSuperclusterReadsItsOwnFileName) {
-  engine.SetBestandsnaam_Dynamisch_X(dir.Write("x.csv", kHeader + "\n" + kRoot));
-  engine.SetBestandsnaam_Dynamisch_Y(dir.Write("y.csv", kHeader + "\n" + kLeaf + "\n" + kLeaf));
-  engine.SetBestandsnaam_Dynamisch_Z(dir.Write("z.csv", kHeader + "\n" + kLeaf));
-  ASSERT_TRUE(peer.VulDynamischeItemsUitBestand(SuperCluster_Y));
+  loader.SetBestandsnaam_Dynamisch_X(dir.Write("x.csv", kHeader + "\n" + kRoot));
+  loader.SetBestandsnaam_Dynamisch_Y(dir.Write("y.csv", kHeader + "\n" + kLeaf + "\n" + kLeaf));
+  loader.SetBestandsnaam_Dynamisch_Z(dir.Write("z.csv", kHeader + "\n" + kLeaf));
+  ASSERT_TRUE(loader.VulDynamischeItems(SuperCluster_Y));
   EXPECT_EQ(Loaded(), (Rows{kTwoRows[1], kTwoRows[1]}));
-  EXPECT_FALSE(peer.VulDynamischeItemsUitBestand(static_cast<TSuperCluster>(3)));
-  EXPECT_EQ(peer.dynamische_items().size(), 2u);
+  EXPECT_FALSE(loader.VulDynamischeItems(static_cast<TSuperCluster>(3)));
+  EXPECT_EQ(loader.Rows().size(), 2u);
 }
 
 // Random bytes, rich in separators and line breaks, after each kind of mark:
@@ -136,54 +138,40 @@ TEST_F(TreeLoadingTest, BinaryFilesAreReadSafely) {
 }
 
 // A built-in tree of `rows` leaf rows "n0", "n1", ...
-struct SmallTree {
-  explicit SmallTree(int rows) : text(Text(rows)), starts(Starts(text)), table(text.c_str(), starts.data(), rows) {}
-
-  static std::string Text(int rows) {
-    std::string text;
-    for (int i = 0; i < rows; ++i) text += "20210101,,n" + std::to_string(i) + ",,,,1\n";
-    return text;
-  }
-  static std::vector<std::uint32_t> Starts(const std::string& text) {
-    std::vector<std::uint32_t> starts{0};
-    for (std::size_t i = 0; i < text.size(); ++i) {
-      if (text[i] == '\n') starts.push_back(static_cast<std::uint32_t>(i + 1));
-    }
-    return starts;
-  }
-
-  std::string text;
-  std::vector<std::uint32_t> starts;
-  TreeTable table;
-};
+Tree Leaves(int rows) {
+  Tree tree;
+  for (int i = 0; i < rows; ++i) tree.push_back(Row("n" + std::to_string(i), ""));
+  return tree;
+}
 
 TEST_F(TreeLoadingTest, BuiltInTreeOfFewerThanHundredRowsGivesWayToTheFile) {
-  SmallTree ninety_nine(99);
-  peer.built_in_tree(SuperCluster_Z) = &ninety_nine.table;
-  engine.SetBestandsnaam_Dynamisch_Z(dir.Write("z.csv", kHeader + "\n" + kRoot + "\n" + kLeaf));
-  EXPECT_TRUE(peer.VulDynamischeItems(SuperCluster_Z));
-  EXPECT_EQ(Loaded(), kTwoRows);
+  const FixtureTree ninety_nine(Leaves(99));
+  TreeLoader with_placeholder({&Dynamische_X_Items, &Dynamische_Y_Items, &ninety_nine.Table()});
+  with_placeholder.SetBestandsnaam_Dynamisch_Z(dir.Write("z.csv", kHeader + "\n" + kRoot + "\n" + kLeaf));
+  EXPECT_TRUE(with_placeholder.VulDynamischeItems(SuperCluster_Z));
+  EXPECT_EQ(Show(with_placeholder.Rows()), kTwoRows);
 
-  peer.dynamische_items().clear();
-  engine.SetBestandsnaam_Dynamisch_Z(dir.Path("missing.csv"));
-  EXPECT_FALSE(peer.VulDynamischeItems(SuperCluster_Z));
-  EXPECT_TRUE(peer.dynamische_items().empty());
+  TreeLoader without_file({&Dynamische_X_Items, &Dynamische_Y_Items, &ninety_nine.Table()});
+  without_file.SetBestandsnaam_Dynamisch_Z(dir.Path("missing.csv"));
+  EXPECT_FALSE(without_file.VulDynamischeItems(SuperCluster_Z));
+  EXPECT_TRUE(without_file.Rows().empty());
 }
 
 TEST_F(TreeLoadingTest, BuiltInTreeOfHundredRowsIsCopiedAndTheFileLeftAlone) {
-  SmallTree hundred(100);
-  peer.built_in_tree(SuperCluster_Y) = &hundred.table;
-  engine.SetBestandsnaam_Dynamisch_Y(dir.Write("y.csv", kHeader + "\n" + kRoot));
-  EXPECT_TRUE(peer.VulDynamischeItems(SuperCluster_Y));
-  Rows rows = Loaded();
+  const FixtureTree hundred(Leaves(100));
+  TreeLoader built_in({&Dynamische_X_Items, &hundred.Table(), &Dynamische_Z_Items});
+  built_in.SetBestandsnaam_Dynamisch_Y(dir.Write("y.csv", kHeader + "\n" + kRoot));
+  EXPECT_TRUE(built_in.VulDynamischeItems(SuperCluster_Y));
+  Rows rows = Show(built_in.Rows());
   ASSERT_EQ(rows.size(), 100u);
   EXPECT_EQ(rows.front(), "20210101||n0||||1");
   EXPECT_EQ(rows.back(), "20210101||n99||||1");
 }
 
 TEST_F(TreeLoadingTest, InvalidSuperclusterHasNoBuiltInTree) {
-  EXPECT_FALSE(peer.VulDynamischeItemsUitGeheugen(static_cast<TSuperCluster>(3)));
-  EXPECT_TRUE(peer.dynamische_items().empty());
+  TreeLoader built_in(BuiltInTrees());
+  EXPECT_FALSE(built_in.VulDynamischeItems(static_cast<TSuperCluster>(3)));
+  EXPECT_TRUE(built_in.Rows().empty());
 }
 
 struct BuiltInCase {
@@ -215,10 +203,9 @@ TEST(BuiltInTrees, EachSuperclusterLoadsItsWholeTreeInTableOrder) {
         {15484, "20210101||14.88||||1"}}},
   };
   for (const BuiltInCase& c : cases) {
-    THonosPlus engine;
-    THonosPlusTestPeer peer(engine);  // no file names: the built-in tree must do
-    ASSERT_TRUE(peer.VulDynamischeItems(c.supercluster)) << int{c.supercluster};
-    const std::vector<TDynamische>& items = peer.dynamische_items();
+    TreeLoader loader(BuiltInTrees());  // no file names: the built-in tree must do
+    ASSERT_TRUE(loader.VulDynamischeItems(c.supercluster)) << int{c.supercluster};
+    const std::vector<TDynamische>& items = loader.Rows();
     ASSERT_EQ(items.size(), c.rows) << int{c.supercluster};
     for (const auto& [index, row] : c.known) EXPECT_EQ(Show(items[index]), row) << int{c.supercluster} << " row " << index;
   }

@@ -1,7 +1,6 @@
 #include "engine/honos_plus.h"
 
-#include "platform/exception.h"
-#include "tables/codes.h"
+#include "engine/table_lookups.h"
 
 namespace {
 
@@ -12,7 +11,7 @@ constexpr int kChosenMilliseconds = 300;
 
 }  // namespace
 
-THonosPlus::THonosPlus() {
+THonosPlus::THonosPlus(const TreeTables& trees) : FTreeLoader(trees) {
   CloseRequest = false;
   BackRequest = false;
   FRouteDoorlopen = false;
@@ -30,38 +29,6 @@ void THonosPlus::AntwoordenWissen() {
   }
   FResultaatDynamisch.DatumTijd = 0;
   FResultaatVolledig.DatumTijd = 0;
-}
-
-int THonosPlus::GeefAntwoordErnst(int HonosVraagnr) const {
-  if (HonosVraagnr < 1 || HonosVraagnr > 19) return -1;
-  return FAntwoordErnsten[HonosVraagnr];
-}
-
-int THonosPlus::GeefAntwoordErnst(const std::string& HonosVraag_code) const {
-  int hv = ReadCodeNumber(HonosVraag_code, -1);
-  if (hv >= 1 && hv <= 19) return GeefAntwoordErnst(hv);
-  return -1;
-}
-
-THonosVraag THonosPlus::GeefHonosVraag(const std::string& Honosvraag_code) const {
-  for (const THonosVraag& row : HonosVragen) {
-    if (row.Honosvraag_code == Honosvraag_code) return row;
-  }
-  return {};
-}
-
-THonosAntwoord THonosPlus::GeefHonosAntwoord(const std::string& Honosvraag_code, int Honosantwoord_ernst) const {
-  for (const THonosAntwoord& row : HonosAntwoorden) {
-    if (row.Honosvraag_code == Honosvraag_code && row.Honosantwoord_ernst == Honosantwoord_ernst) return row;
-  }
-  return {};
-}
-
-TZorgvraagtypering_ggz THonosPlus::GeefZorgvraagtypering(const std::string& Zorgvraagtypering_code) const {
-  for (const TZorgvraagtypering_ggz& row : Zorgvraagtyperingen_ggz) {
-    if (row.Zorgvraagtype_ggz_code == Zorgvraagtypering_code) return row;
-  }
-  return {};
 }
 
 int THonosPlus::Ask(const std::string& Question, const std::vector<std::string>& Answers,
@@ -105,11 +72,6 @@ int THonosPlus::StelHonosVraagCode(const std::string& Honosvraag_code, TRadioGro
   std::string caption =
       "(" + Huidige_node_vraag.Honosvraag_code + ") " + Huidige_node_vraag.Honosvraag_beschrijving;
   int itemIndexAntwoord = Ask(caption, answers, ARadioGroup, APanel);
-  int HonosVraagnummer = ReadCodeNumber(Huidige_node_vraag.Honosvraag_code, 0);
-  if (HonosVraagnummer < 1 || HonosVraagnummer > 19) {
-    throw Exception("Fout bij opslaan antwoord vraag " + Huidige_node_vraag.Honosvraag_code + " (" +
-                    std::to_string(HonosVraagnummer) + ")");
-  }
-  FAntwoordErnsten[HonosVraagnummer] = itemIndexAntwoord;
+  StoreAnswer(FAntwoordErnsten, Huidige_node_vraag, itemIndexAntwoord);
   return itemIndexAntwoord;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/honos_plus.h"
+#include "engine/table_lookups.h"
 #include "tables/codes.h"
 #include "tables/colour_schemes.h"
 #include "tables/honos_tables.h"
@@ -113,7 +114,7 @@ void THonosPlusDiagram::TekenDiagram(const THonosPlus& HonosPlus, const std::str
     canvas.Font.Style = fsBold | fsItalic;
     canvas.TextOut(FLinks, FBoven,
                    "Kleurschema " + Zorgvraagtype + ": " +
-                       HonosPlus.GeefZorgvraagtypering(Zorgvraagtype).Zorgvraagtype_naam);
+                       GeefZorgvraagtypering(Zorgvraagtype).Zorgvraagtype_naam);
     canvas.Font.Style = 0;
   }
 
@@ -138,7 +139,7 @@ void THonosPlusDiagram::TekenDiagram(const THonosPlus& HonosPlus, const std::str
       canvas.Rectangle(x - HalveBoxBreedte + m, y - HalveBoxHoogte + m, x + HalveBoxBreedte - m,
                        y + HalveBoxHoogte - m);
       canvas.Brush.Style = bsClear;
-      if (HonosPlus.GeefAntwoordErnst(code) == Ernst) {
+      if (GeefAntwoordErnst(HonosPlus.FAntwoordErnsten, code) == Ernst) {
         canvas.TextOut(x - HalveTekstBreedte, y - HalveTekstHoogte, "X");
       }
     }

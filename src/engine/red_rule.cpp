@@ -12,7 +12,7 @@ bool IsItemNumber(int number) { return number >= 1 && number <= 19; }
 
 }  // namespace
 
-int ExcludedType(const TRode_regel& rule, const BoundedArray<int, 1, 19>& answers) {
+int ExcludedType(const TRode_regel& rule, const PerItem& answers) {
   bool fires = false;
   if (rule.Ernst_2 == -1) {
     int hv = ReadCodeNumber(rule.Honosvraag_code_1, -1);

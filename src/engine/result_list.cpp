@@ -1,7 +1,8 @@
-#include "engine/honos_plus.h"
+#include "engine/result_list.h"
 
 #include <memory>
 
+#include "engine/honos_plus.h"
 #include "tables/honos_tables.h"
 
 std::string EntryCode(const TComboBox& ResultaatComboBox, int index) {
@@ -10,25 +11,34 @@ std::string EntryCode(const TComboBox& ResultaatComboBox, int index) {
   return entry != nullptr ? entry->StringValue : std::string();
 }
 
-void THonosPlus::VulResultaatCombobox(TComboBox& ResultaatComboBox) {
+void VulResultaatCombobox(TComboBox& ResultaatComboBox, TSuperCluster SuperCluster,
+                          const PerType* Zorgvraagtype_percentage, const std::string& VoorgesteldZorgvraagtype) {
   ResultaatComboBox.Clear();
   for (const TZorgvraagtypering_ggz& row : Zorgvraagtyperingen_ggz) {
-    if (!isCorrectSuperCluster(row.Hoofdgroep)) continue;
+    if (!isCorrectSuperCluster(SuperCluster, row.Hoofdgroep)) continue;
     const std::string& code = row.Zorgvraagtype_ggz_code;
     std::string Omschrijving = code + ": " + row.Zorgvraagtype_naam + " [" + row.Hoofdgroep + "]";
-    // Only the full route has percentages.
-    if (!FDynamischeRoute) Omschrijving += " (" + GeefResultaatPercentageTekst(code) + ")";
-    if (code == FVoorgesteldZorgvraagtype) Omschrijving += " *";
+    if (Zorgvraagtype_percentage != nullptr) {
+      Omschrijving += " (" + GeefResultaatPercentageTekst(*Zorgvraagtype_percentage, code) + ")";
+    }
+    if (code == VoorgesteldZorgvraagtype) Omschrijving += " *";
     auto entry = std::make_unique<TStringObject>();
     entry->StringValue = code;
     ResultaatComboBox.AddItem(Omschrijving, std::move(entry));
   }
 }
 
-void THonosPlus::ZetResultaatCombobox(TComboBox& ResultaatComboBox) {
+void ZetResultaatCombobox(TComboBox& ResultaatComboBox, const std::string& VoorgesteldZorgvraagtype) {
   for (int i = 0; i < ResultaatComboBox.Count(); ++i) {
-    if (EntryCode(ResultaatComboBox, i) == FVoorgesteldZorgvraagtype) ResultaatComboBox.SetItemIndex(i);
+    if (EntryCode(ResultaatComboBox, i) == VoorgesteldZorgvraagtype) ResultaatComboBox.SetItemIndex(i);
   }
+}
+
+void THonosPlus::FillResultList(TComboBox& ResultaatComboBox) {
+  // Only the full route has percentages.
+  VulResultaatCombobox(ResultaatComboBox, FSuperCluster, FDynamischeRoute ? nullptr : &Zorgvraagtype_percentage,
+                       FVoorgesteldZorgvraagtype);
+  ZetResultaatCombobox(ResultaatComboBox, FVoorgesteldZorgvraagtype);
 }
 
 TResultaatHonos THonosPlus::GeefResultaatHonos(TComboBox& ResultaatComboBox) const {

@@ -1,60 +1,50 @@
-// Loading the decision tree of the run's supercluster into Dynamische_Items:
-// the built-in tree, or the supercluster's CSV tree file when the built-in one
-// is too small to be real.
+#include "engine/tree_loading.h"
 
 #include <string>
 #include <vector>
 
-#include "engine/honos_plus.h"
 #include "platform/delimited_text.h"
 #include "platform/exception.h"
 #include "platform/str_to_int.h"
 #include "platform/text_file.h"
+#include "tables/dynamic_trees.h"
 
-bool THonosPlus::VulDynamischeItems(TSuperCluster SuperCluster) {
+TreeTables BuiltInTrees() { return {&Dynamische_X_Items, &Dynamische_Y_Items, &Dynamische_Z_Items}; }
+
+TreeLoader::TreeLoader(const TreeTables& trees) : FBuiltInTrees(trees) {}
+
+TreeLoader::~TreeLoader() = default;
+
+bool TreeLoader::VulDynamischeItems(TSuperCluster SuperCluster) {
   if (VulDynamischeItemsUitGeheugen(SuperCluster)) return true;
   return VulDynamischeItemsUitBestand(SuperCluster);
 }
 
-bool THonosPlus::VulDynamischeItemsUitGeheugen(TSuperCluster SuperCluster) {
-  auto geefLengte = [this](TSuperCluster ASuperCluster) {
-    switch (ASuperCluster) {
-      case SuperCluster_X:
-      case SuperCluster_Y:
-      case SuperCluster_Z:
-        return FBuiltInTrees[ASuperCluster]->Length();
-    }
-    return 0;
-  };
-  auto geefDynamischeWaarde = [this](TSuperCluster ASuperCluster, int regelnr) {
-    switch (ASuperCluster) {
-      case SuperCluster_X:
-      case SuperCluster_Y:
-      case SuperCluster_Z:
-        return FBuiltInTrees[ASuperCluster]->Row(regelnr);
-    }
-    throw Exception("Invalid supercluster");
-  };
+bool TreeLoader::VulDynamischeItemsUitGeheugen(TSuperCluster SuperCluster) {
+  // Any other value names no supercluster, and so no built-in tree.
+  if (SuperCluster != SuperCluster_X && SuperCluster != SuperCluster_Y && SuperCluster != SuperCluster_Z) {
+    return false;
+  }
+  const TreeTable& tree = *FBuiltInTrees[SuperCluster];
 
-  // Emplacing a BuiltInRow builds geefDynamischeWaarde's row right in the array's
+  // Emplacing a BuiltInRow builds the table's row right in the array's
   // storage, without a temporary row to move and destroy; that saves about a
   // third of the time a tree of a hundred thousand rows takes.
   struct BuiltInRow {
-    const decltype(geefDynamischeWaarde)& waarde;
-    TSuperCluster supercluster;
+    const TreeTable& tree;
     int regelnr;
-    operator TDynamische() const { return waarde(supercluster, regelnr); }
+    operator TDynamische() const { return tree.Row(regelnr); }
   };
 
   // A built-in tree this small is a placeholder: the file holds the real one.
-  const int lengte = geefLengte(SuperCluster);
-  if (lengte < 100) return false;
-  Dynamische_Items.reserve(Dynamische_Items.size() + lengte);
-  for (int i = 0; i < lengte; ++i) Dynamische_Items.emplace_back(BuiltInRow{geefDynamischeWaarde, SuperCluster, i});
+  const int row_count = tree.Length();
+  if (row_count < 100) return false;
+  Dynamische_Items.reserve(Dynamische_Items.size() + row_count);
+  for (int i = 0; i < row_count; ++i) Dynamische_Items.emplace_back(BuiltInRow{tree, i});
   return true;
 }
 
-bool THonosPlus::VulDynamischeItemsUitBestand(TSuperCluster SuperCluster) {
+bool TreeLoader::VulDynamischeItemsUitBestand(TSuperCluster SuperCluster) {
   auto bestandsnaam = [this](TSuperCluster ASuperCluster) -> const std::string& {
     switch (ASuperCluster) {
       case SuperCluster_X:

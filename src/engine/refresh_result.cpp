@@ -1,9 +1,11 @@
-// Painting the result diagram on the window's result image.
+// Refreshing the result area: the diagram of the type selected in the result
+// list is painted on the window's result image and the area is shown.
 
 #include <memory>
 
 #include "engine/honos_plus.h"
 #include "engine/honos_plus_diagram.h"
+#include "engine/result_list.h"
 
 void THonosPlus::VerversResultaat(TImage& ResultaatImage, TComboBox& ResultaatComboBox, TPanel& ResultaatPanel) {
   const int Screen_RandMarge = 3;

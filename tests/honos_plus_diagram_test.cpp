@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <stdexcept>
 
 #include "completed_route.h"
@@ -75,16 +76,22 @@ char SchemeLetter(const std::string& code, int ernst, int item) {
   return strings[ernst]->at(item - 1);
 }
 
-const Answers kNoAnswers = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+const Answers kOneAnswer = {-1, -1, -1, -1, -1, -1, -1, -1, -1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 const Answers kMixedAnswers = {0, 1, 2, 3, 4, -1, 4, 3, 2, 1, 0, -1, 1, 1, 2, 0, 3, 4, 2};
 
 class ResultDiagramTest : public ::testing::Test {
  protected:
-  THonosPlus engine;
+  std::optional<CompletedRoute> route;
   FakeComboBox list;
   FakePanel panel;
 
-  RecordingCanvas& Paint(RecordingImage& image) {
+  // The engine after a route that gave `answers`, in place of the last one.
+  THonosPlus& CompleteRoute(const Answers& answers) {
+    route.reset();
+    return route.emplace(answers).engine();
+  }
+
+  RecordingCanvas& Paint(THonosPlus& engine, RecordingImage& image) {
     engine.VerversResultaat(image, list, panel);
     return image.canvas;
   }
@@ -103,10 +110,10 @@ class ResultDiagramTest : public ::testing::Test {
 
 TEST_F(ResultDiagramTest, WorkedExampleBoxForBoxAndTextForText) {
   const std::string type = "ZT03";
-  CompleteRoute(engine, kMixedAnswers);
+  THonosPlus& engine = CompleteRoute(kMixedAnswers);
   AddSelectedEntry(list, type);
   RecordingImage image(806, 358);
-  RecordingCanvas& canvas = Paint(image);
+  RecordingCanvas& canvas = Paint(engine, image);
 
   auto text = [](int x, int y, const std::string& s, const std::string& style = "") {
     return "TextOut(" + std::to_string(x) + "," + std::to_string(y) + ") '" + s + "' font 000000 8" + style +
@@ -152,20 +159,20 @@ TEST_F(ResultDiagramTest, WorkedExampleBoxForBoxAndTextForText) {
 }
 
 TEST_F(ResultDiagramTest, RepaintingDrawsTheSameAgain) {
-  CompleteRoute(engine, kMixedAnswers);
+  THonosPlus& engine = CompleteRoute(kMixedAnswers);
   AddSelectedEntry(list, "ZT15");
   RecordingImage image(806, 358);
-  std::vector<std::string> first = Describe(Paint(image).calls);
+  std::vector<std::string> first = Describe(Paint(engine, image).calls);
   image.canvas.calls.clear();
-  EXPECT_EQ(Describe(Paint(image).calls), first);
+  EXPECT_EQ(Describe(Paint(engine, image).calls), first);
 }
 
 TEST_F(ResultDiagramTest, NoEntrySelectedPaintsEverythingButTheTitleWithoutColours) {
-  CompleteRoute(engine, kMixedAnswers);
+  THonosPlus& engine = CompleteRoute(kMixedAnswers);
   AddSelectedEntry(list, "ZT03");
   list.item_index = -1;
   RecordingImage image(806, 358);
-  RecordingCanvas& canvas = Paint(image);
+  RecordingCanvas& canvas = Paint(engine, image);
 
   std::vector<std::string> texts = canvas.Texts();
   EXPECT_EQ(texts.front(), "HV01: " + HonosVragen[0].Honosvraag_beschrijving) << "no title";
@@ -180,11 +187,11 @@ TEST_F(ResultDiagramTest, NoEntrySelectedPaintsEverythingButTheTitleWithoutColou
 }
 
 TEST_F(ResultDiagramTest, HV19IsGreyForEveryType) {
-  CompleteRoute(engine, kNoAnswers);
+  THonosPlus& engine = CompleteRoute(kOneAnswer);
   for (const TZorgvraagtypering_ggz& type : Zorgvraagtyperingen_ggz) {
     AddSelectedEntry(list, type.Zorgvraagtype_ggz_code);
     RecordingImage image(806, 358);
-    std::vector<DrawCall> boxes = Paint(image).Calls(DrawCall::kRectangle);
+    std::vector<DrawCall> boxes = Paint(engine, image).Calls(DrawCall::kRectangle);
     for (int ernst = 0; ernst <= 4; ++ernst) {
       EXPECT_EQ(boxes[ernst * 19 + 18].brush.Color, kGrey) << type.Zorgvraagtype_ggz_code << " severity " << ernst;
     }
@@ -193,10 +200,10 @@ TEST_F(ResultDiagramTest, HV19IsGreyForEveryType) {
 
 TEST_F(ResultDiagramTest, OneXPerAnsweredItemInTheBoxOfItsSeverity) {
   const Answers all_four = {4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4};
-  for (const Answers& answers : {kNoAnswers, kMixedAnswers, all_four}) {
-    CompleteRoute(engine, answers);
+  for (const Answers& answers : {kOneAnswer, kMixedAnswers, all_four}) {
+    THonosPlus& engine = CompleteRoute(answers);
     RecordingImage image(1000, 500);  // not the worked example's size
-    RecordingCanvas& canvas = Paint(image);
+    RecordingCanvas& canvas = Paint(engine, image);
     std::map<int, int> marked;  // item -> column
     for (const DrawCall& call : canvas.Calls(DrawCall::kTextOut)) {
       if (call.text != "X") continue;
@@ -213,13 +220,13 @@ TEST_F(ResultDiagramTest, OneXPerAnsweredItemInTheBoxOfItsSeverity) {
 }
 
 TEST_F(ResultDiagramTest, WhileClosingNothingIsPaintedAndThePanelIsLeft) {
-  CompleteRoute(engine, kMixedAnswers);
+  THonosPlus& engine = CompleteRoute(kMixedAnswers);
   AddSelectedEntry(list, "ZT03");
   engine.Afsluiten();
   for (bool visible : {false, true}) {
     panel.visible = visible;
     RecordingImage image(806, 358);
-    EXPECT_TRUE(Paint(image).calls.empty());
+    EXPECT_TRUE(Paint(engine, image).calls.empty());
     EXPECT_TRUE(image.bitmap_sizes.empty());
     EXPECT_EQ(panel.visible, visible);
     EXPECT_EQ(panel.changes, 0);
@@ -227,18 +234,19 @@ TEST_F(ResultDiagramTest, WhileClosingNothingIsPaintedAndThePanelIsLeft) {
 }
 
 TEST_F(ResultDiagramTest, BeforeAnyRouteThePanelIsHiddenAndNothingPainted) {
+  THonosPlus engine;
   panel.visible = true;
   RecordingImage image(806, 358);
-  EXPECT_TRUE(Paint(image).calls.empty());
+  EXPECT_TRUE(Paint(engine, image).calls.empty());
   EXPECT_FALSE(panel.visible);
 }
 
 TEST_F(ResultDiagramTest, AFailingCanvasLeavesThePanelAsItWas) {
-  CompleteRoute(engine, kMixedAnswers);
+  THonosPlus& engine = CompleteRoute(kMixedAnswers);
   AddSelectedEntry(list, "ZT03");
   RecordingImage image(806, 358);
   image.canvas.fail_at_call = 30;
-  EXPECT_THROW(Paint(image), Exception);
+  EXPECT_THROW(Paint(engine, image), Exception);
   EXPECT_FALSE(panel.visible);
   EXPECT_EQ(panel.changes, 0);
 }
@@ -249,20 +257,20 @@ TEST_F(ResultDiagramTest, FontSizeFollowsTheRowHeightButStaysAtLeastOne) {
     int size;
   };
   // Row height (height - 6) / 22; size = floor(8 * row height / 16).
+  THonosPlus& engine = CompleteRoute(kMixedAnswers);
   for (Case c : {Case{358, 8}, Case{336, 7}, Case{94, 2}, Case{72, 1}, Case{49, 1}, Case{6, 1}, Case{0, 1}}) {
-    CompleteRoute(engine, kMixedAnswers);
     RecordingImage image(40, c.height);
-    for (const DrawCall& call : Paint(image).Calls(DrawCall::kTextOut)) {
+    for (const DrawCall& call : Paint(engine, image).Calls(DrawCall::kTextOut)) {
       ASSERT_EQ(call.font.Size, c.size) << "height " << c.height << ": " << call.text;
     }
   }
 }
 
 TEST_F(ResultDiagramTest, AVerySmallImageIsPaintedWhereverTheFormulasPutIt) {
-  CompleteRoute(engine, kMixedAnswers);
+  THonosPlus& engine = CompleteRoute(kMixedAnswers);
   AddSelectedEntry(list, "ZT03");
   RecordingImage image(4, 2);
-  RecordingCanvas& canvas = Paint(image);
+  RecordingCanvas& canvas = Paint(engine, image);
   EXPECT_EQ(canvas.Calls(DrawCall::kRectangle).size(), 100u);
   EXPECT_EQ(canvas.Calls(DrawCall::kTextOut).size(), 1u + 19 + 5 + 17 + 1 + 5);
   // Bands and columns come out negative, so do the half box sizes (-1): HV01
