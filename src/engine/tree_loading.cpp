@@ -9,6 +9,20 @@
 #include "platform/text_file.h"
 #include "tables/dynamic_trees.h"
 
+namespace {
+
+// Stands for row `index` of `tree` until emplace_back converts it, which
+// builds the row right in the array's storage. Appending a finished row
+// instead, which is then moved and destroyed, takes half as long again on
+// the trees of 100,000 rows and more (the tree loading benchmark).
+struct RowOfTable {
+  const TreeTable& tree;
+  int index;
+  operator TDynamische() const { return tree.Row(index); }
+};
+
+}  // namespace
+
 TreeTables BuiltInTrees() { return {&Dynamische_X_Items, &Dynamische_Y_Items, &Dynamische_Z_Items}; }
 
 TreeLoader::TreeLoader(const TreeTables& trees) : FBuiltInTrees(trees) {}
@@ -27,20 +41,11 @@ bool TreeLoader::VulDynamischeItemsUitGeheugen(TSuperCluster SuperCluster) {
   }
   const TreeTable& tree = *FBuiltInTrees[SuperCluster];
 
-  // Emplacing a BuiltInRow builds the table's row right in the array's
-  // storage, without a temporary row to move and destroy; that saves about a
-  // third of the time a tree of a hundred thousand rows takes.
-  struct BuiltInRow {
-    const TreeTable& tree;
-    int regelnr;
-    operator TDynamische() const { return tree.Row(regelnr); }
-  };
-
   // A built-in tree this small is a placeholder: the file holds the real one.
   const int row_count = tree.Length();
   if (row_count < 100) return false;
   Dynamische_Items.reserve(Dynamische_Items.size() + row_count);
-  for (int i = 0; i < row_count; ++i) Dynamische_Items.emplace_back(BuiltInRow{tree, i});
+  for (int i = 0; i < row_count; ++i) Dynamische_Items.emplace_back(RowOfTable{tree, i});
   return true;
 }
 
