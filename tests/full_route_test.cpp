@@ -46,7 +46,7 @@ std::map<std::string, std::string> ListedPercentages(const FakeComboBox& list) {
     std::string text = list.texts[i];
     if (text.ends_with(" *")) text.resize(text.size() - 2);
     const std::size_t open = text.rfind(" (");
-    texts[EntryCode(list, i)] = text.substr(open + 2, text.size() - open - 3);
+    texts[EntryCode(list, i).value_or("?")] = text.substr(open + 2, text.size() - open - 3);
   }
   return texts;
 }

@@ -40,7 +40,7 @@ struct Session {
     return codes;
   }
   /// The code of the selected entry of the result list; empty when none is selected.
-  std::string Selected() const { return EntryCode(list, list.item_index); }
+  std::string Selected() const { return EntryCode(list, list.item_index).value_or(""); }
 
   /// What a confirmation now records: the engine's answers and suggestion,
   /// in the record of the route that ran last (`dynamic`: the dynamic route).

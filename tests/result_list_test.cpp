@@ -30,7 +30,7 @@ class ResultListTest : public ::testing::Test {
   // The code carried by each entry, in list order.
   std::vector<std::string> EntryCodes() const {
     std::vector<std::string> codes;
-    for (int i = 0; i < list.Count(); ++i) codes.push_back(EntryCode(list, i));
+    for (int i = 0; i < list.Count(); ++i) codes.push_back(EntryCode(list, i).value_or("(none)"));
     return codes;
   }
 
@@ -85,6 +85,19 @@ TEST_F(ResultListTest, WithoutASuggestionNothingIsMarkedOrSelected) {
     for (const std::string& text : list.texts) EXPECT_FALSE(text.ends_with(" *")) << text;
     EXPECT_EQ(list.item_index, -1);
   }
+}
+
+TEST_F(ResultListTest, AnEntryWithoutItsCodeIsNeverTheSuggestion) {
+  list.AddItem("an entry without a code", nullptr);
+  list.AddItem("an entry with another object", std::make_unique<TObject>());
+  for (const char* suggestion : {"", "ZT01"}) {
+    list.item_index = -1;
+    ZetResultaatCombobox(list, suggestion);
+    EXPECT_EQ(list.item_index, -1) << "suggestion '" << suggestion << "'";
+  }
+  EXPECT_EQ(EntryCode(list, 0), std::nullopt);
+  EXPECT_EQ(EntryCode(list, 1), std::nullopt);
+  EXPECT_EQ(EntryCode(list, 2), std::nullopt) << "no such entry";
 }
 
 TEST_F(ResultListTest, AfterTheDynamicRouteNoEntryShowsAPercentage) {

@@ -32,7 +32,7 @@ void THonosPlus::VerversResultaat(TImage& ResultaatImage, TComboBox& ResultaatCo
       Screen_BackgroundColor, Screen_MustScoreColor, Screen_ExpectedToScoreColor, Screen_CouldScoreColor,
       Screen_NotExpectedToScoreColor, Screen_NoDataAvailableColor, Screen_FontSize, Screen_LineWidth);
   // No entry selected, or one without its code, is painted as no type.
-  const std::string Zorgvraagtype = EntryCode(ResultaatComboBox, ResultaatComboBox.ItemIndex());
+  const std::string Zorgvraagtype = EntryCode(ResultaatComboBox, ResultaatComboBox.ItemIndex()).value_or("");
   diagram->TekenDiagram(*this, Zorgvraagtype);
   diagram.reset();
 

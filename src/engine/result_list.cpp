@@ -5,10 +5,11 @@
 #include "engine/honos_plus.h"
 #include "tables/honos_tables.h"
 
-std::string EntryCode(const TComboBox& ResultaatComboBox, int index) {
-  if (index < 0 || index >= ResultaatComboBox.Count()) return {};
+std::optional<std::string> EntryCode(const TComboBox& ResultaatComboBox, int index) {
+  if (index < 0 || index >= ResultaatComboBox.Count()) return std::nullopt;
   const auto* entry = dynamic_cast<const TStringObject*>(ResultaatComboBox.Objects(index));
-  return entry != nullptr ? entry->StringValue : std::string();
+  if (entry == nullptr) return std::nullopt;
+  return entry->StringValue;
 }
 
 void VulResultaatCombobox(TComboBox& ResultaatComboBox, TSuperCluster SuperCluster,
@@ -43,7 +44,8 @@ void THonosPlus::FillResultList(TComboBox& ResultaatComboBox) {
 
 TResultaatHonos THonosPlus::GeefResultaatHonos(TComboBox& ResultaatComboBox) const {
   TResultaatHonos result;
-  result.Gekozen_Zorgvraagtype = EntryCode(ResultaatComboBox, ResultaatComboBox.ItemIndex());
+  // Nothing selected, or an entry without its code, records no chosen type.
+  result.Gekozen_Zorgvraagtype = EntryCode(ResultaatComboBox, ResultaatComboBox.ItemIndex()).value_or("");
   result.Gesuggereerd_Zorgvraagtype = FVoorgesteldZorgvraagtype;
   for (int i = 1; i <= 19; ++i) result.Ernsten[i] = FAntwoordErnsten[i];
   result.DatumTijd = Application().Now();

@@ -5,6 +5,7 @@
 // preselected, and after the full route each type's percentage. Every reader
 // of an entry's code takes it from that object, never from the entry text.
 
+#include <optional>
 #include <string>
 
 #include "engine/scoring.h"
@@ -18,9 +19,9 @@ class TStringObject : public TObject {
   std::string StringValue;
 };
 
-/// The care demand type code that entry `index` of the list carries; empty
+/// The care demand type code that entry `index` of the list carries; none
 /// when `index` names no entry or the entry carries no TStringObject.
-std::string EntryCode(const TComboBox& ResultaatComboBox, int index);
+std::optional<std::string> EntryCode(const TComboBox& ResultaatComboBox, int index);
 
 /// Rebuilds the list: the types of `SuperCluster` in type order, each as
 /// "<code>: <name> [<main group>]", followed by " (<percentage text>)" when
