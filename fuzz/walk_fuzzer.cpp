@@ -29,10 +29,6 @@ constexpr std::array<const char*, 16> kInhoud = {"HV04", "HV02", "HV17", "HV19",
                                                  "zt11", "Z",    "HV20", "HV00", "HV4",  "HV0x", "HV 4", "ZT1"};
 constexpr std::array<const char*, 8> kErnst = {"0", "1", "2", "3", "4", "", "02", " 2"};
 
-const std::string kFailedMessage =
-    "De dynamische route leidde in deze situatie niet tot een voorgesteld zorgvraagtype, de volledige route wordt "
-    "daarom nu genomen. Reeds ingevulde vragen hoeven niet nogmaals ingevuld te worden.";
-
 template <std::size_t N>
 std::string Pick(const std::array<const char*, N>& table, std::uint8_t byte) {
   return table[byte % N];

@@ -7,14 +7,9 @@
 
 namespace {
 
-PerItem NoAnswers() {
+TEST(Answers, AnswerByCodeReadsTheItemNumber) {
   PerItem answers;
   answers.Fill(-1);
-  return answers;
-}
-
-TEST(Answers, AnswerByCodeReadsTheItemNumber) {
-  PerItem answers = NoAnswers();
   answers[7] = 2;
   answers[19] = 4;
   EXPECT_EQ(GeefAntwoordErnst(answers, "HV07"), 2);
@@ -30,14 +25,16 @@ TEST(Answers, AnswerByCodeReadsTheItemNumber) {
 }
 
 TEST(Answers, AnItemThatNamesNoItemRaisesAndStoresNothing) {
-  PerItem answers = NoAnswers();
+  PerItem answers;
+  answers.Fill(-1);
+  const PerItem before = answers;
   try {
     StoreAnswer(answers, GeefHonosVraag("HV20"), 2);
     FAIL() << "expected an Exception";
   } catch (const Exception& error) {
     EXPECT_EQ(error.Message(), "Fout bij opslaan antwoord vraag  (0)");
   }
-  EXPECT_EQ(answers, NoAnswers());
+  EXPECT_EQ(answers, before);
 
   StoreAnswer(answers, GeefHonosVraag("HV09"), 3);
   EXPECT_EQ(answers[9], 3);

@@ -12,27 +12,6 @@
 
 namespace {
 
-using Codes = std::vector<std::string>;
-
-const std::string kFailedMessage =
-    "De dynamische route leidde in deze situatie niet tot een voorgesteld zorgvraagtype, de volledige route wordt "
-    "daarom nu genomen. Reeds ingevulde vragen hoeven niet nogmaals ingevuld te worden.";
-
-// The root asks HV04: 0 ends without a suggestion, 1 gives ZT18, 2 goes on to
-// HV02 ("1.3"), whose severity 0 gives ZT21.
-Tree SmallTree() {
-  Tree tree;
-  AddQuestion(tree, "0", "HV04", {"1.1", "1.2", "1.3", "1.4", "1.5"});
-  tree.push_back(Row("1.1", ""));
-  tree.push_back(Row("1.2", "ZT18"));
-  AddQuestion(tree, "1.3", "HV02", {"2.1", "2.2", "2.3", "2.4", "2.5"});
-  tree.push_back(Row("1.4", "ZT19"));
-  tree.push_back(Row("1.5", "ZT20"));
-  tree.push_back(Row("2.1", "ZT21"));
-  for (const char* id : {"2.2", "2.3", "2.4", "2.5"}) tree.push_back(Row(id, ""));
-  return tree;
-}
-
 // A questionnaire on `tree` in which the user takes the dynamic route; the
 // walk's questions follow the route question.
 struct Walk {

@@ -41,6 +41,21 @@ inline Tree Chain(const std::vector<std::string>& items, const std::string& leaf
   return tree;
 }
 
+/// The root asks HV04: 0 ends without a suggestion, 1 gives ZT18, 2 goes on to
+/// HV02 ("1.3"), whose severity 0 gives ZT21.
+inline Tree SmallTree() {
+  Tree tree;
+  AddQuestion(tree, "0", "HV04", {"1.1", "1.2", "1.3", "1.4", "1.5"});
+  tree.push_back(Row("1.1", ""));
+  tree.push_back(Row("1.2", "ZT18"));
+  AddQuestion(tree, "1.3", "HV02", {"2.1", "2.2", "2.3", "2.4", "2.5"});
+  tree.push_back(Row("1.4", "ZT19"));
+  tree.push_back(Row("1.5", "ZT20"));
+  tree.push_back(Row("2.1", "ZT21"));
+  for (const char* id : {"2.2", "2.3", "2.4", "2.5"}) tree.push_back(Row(id, ""));
+  return tree;
+}
+
 /// `tree` with leaves that no edge leads to appended up to 100 rows: a
 /// built-in tree of fewer rows counts as a placeholder and is not walked.
 inline Tree Padded(Tree tree) {

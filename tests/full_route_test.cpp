@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,23 +16,6 @@
 #include "tables/codes.h"
 
 namespace {
-
-using Codes = std::vector<std::string>;
-
-const std::string kFailedMessage =
-    "De dynamische route leidde in deze situatie niet tot een voorgesteld zorgvraagtype, de volledige route wordt "
-    "daarom nu genomen. Reeds ingevulde vragen hoeven niet nogmaals ingevuld te worden.";
-
-Codes ItemCodes(int first, int last) {
-  Codes codes;
-  for (int i = first; i <= last; ++i) codes.push_back(BuildCode("HV", i));
-  return codes;
-}
-
-Codes Join(Codes a, const Codes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
 
 // The items a run asked after its first `skip` questions.
 Codes AskedAfter(const Session& run, std::size_t skip) {

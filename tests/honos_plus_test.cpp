@@ -11,19 +11,6 @@
 
 namespace {
 
-using Codes = std::vector<std::string>;
-
-Codes ItemCodes(int first, int last) {
-  Codes codes;
-  for (int i = first; i <= last; ++i) codes.push_back(BuildCode("HV", i));
-  return codes;
-}
-
-Codes Join(Codes a, const Codes& b) {
-  a.insert(a.end(), b.begin(), b.end());
-  return a;
-}
-
 TEST(QuestionDriver, ANewEngineHasZeroAnswersNoResultsAndWaitsForAnAnswer) {
   Session run;
   EXPECT_EQ(run.engine.ResultaatVolledig().DatumTijd, 0.0);
@@ -122,9 +109,7 @@ TEST(QuestionDriver, AskingAnAnsweredItemAgainStartsEmptyAndReplacesTheAnswer) {
 // the codes that were recorded.
 TEST(QuestionDriver, ARunClearsAnswersButKeepsTheRecordedCodes) {
   Session run;
-  run.app.draws = {1};  // drawn for the sample, so both routes record
-  run.user.Choose(kDynamisch).Choose(0);
-  run.DoeHonos(SuperCluster_Y);
+  run.SampledRunEndingInZT11();  // so both routes record
   run.list.item_index = 2;  // ZT12
   run.engine.Selecteer(run.list);
   run.user.ChooseEach(1, 18);

@@ -12,10 +12,33 @@
 #include "recording_canvas.h"
 #include "scripted_application.h"
 #include "scripted_user.h"
+#include "tables/codes.h"
 
 constexpr int kVolledig = 0;
 constexpr int kDynamisch = 1;
 inline const std::string kRouteQuestion = "Volledig invullen of dynamische route?";
+inline const std::string kLoadMessage =
+    "Er was een probleem met het inladen van de dynaamische route; Dynamische route niet beschikbaar.";
+inline const std::string kFailedMessage =
+    "De dynamische route leidde in deze situatie niet tot een voorgesteld zorgvraagtype, de volledige route wordt "
+    "daarom nu genomen. Reeds ingevulde vragen hoeven niet nogmaals ingevuld te worden.";
+inline const std::string kSampleMessage =
+    "De steekproef heeft bepaald dat de volledige route doorlopen moet worden. Reeds ingevulde vragen hoeven niet "
+    "nogmaals ingevuld te worden.";
+
+using Codes = std::vector<std::string>;
+
+/// The item codes "HV<first>" to "HV<last>", in number order.
+inline Codes ItemCodes(int first, int last) {
+  Codes codes;
+  for (int i = first; i <= last; ++i) codes.push_back(BuildCode("HV", i));
+  return codes;
+}
+
+inline Codes Join(Codes codes, const Codes& more) {
+  codes.insert(codes.end(), more.begin(), more.end());
+  return codes;
+}
 
 /// The item code of a caption such as "(HV04) Cognitieve problemen"; any
 /// other caption as it is.
@@ -33,9 +56,17 @@ struct Session {
     return engine.OptioneelSteekproef(sample, group, question_panel, result_panel, list, back);
   }
 
+  /// A run on tree Y that is drawn for the sample and whose dynamic route
+  /// ends in ZT11 at its first question (HV06 = 0).
+  void SampledRunEndingInZT11() {
+    app.draws = {1};
+    user.Choose(kDynamisch).Choose(0);
+    DoeHonos(SuperCluster_Y);
+  }
+
   /// What was asked, in order: the route question's caption, or an item's code.
-  std::vector<std::string> Asked() const {
-    std::vector<std::string> codes;
+  Codes Asked() const {
+    Codes codes;
     for (const std::string& caption : user.asked()) codes.push_back(AskedCode(caption));
     return codes;
   }

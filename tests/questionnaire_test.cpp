@@ -17,28 +17,12 @@
 
 namespace {
 
-const std::string kLoadMessage =
-    "Er was een probleem met het inladen van de dynaamische route; Dynamische route niet beschikbaar.";
-const std::string kFailedMessage =
-    "De dynamische route leidde in deze situatie niet tot een voorgesteld zorgvraagtype, de volledige route wordt "
-    "daarom nu genomen. Reeds ingevulde vragen hoeven niet nogmaals ingevuld te worden.";
-const std::string kSampleMessage =
-    "De steekproef heeft bepaald dat de volledige route doorlopen moet worden. Reeds ingevulde vragen hoeven niet "
-    "nogmaals ingevuld te worden.";
-
-using Codes = std::vector<std::string>;
-
 // The item codes, in number order, that are not in `answered`.
 Codes Others(const std::set<std::string>& answered) {
   Codes codes;
   for (int i = 1; i <= 19; ++i) {
     if (!answered.contains(BuildCode("HV", i))) codes.push_back(BuildCode("HV", i));
   }
-  return codes;
-}
-
-Codes Plus(Codes codes, const Codes& more) {
-  codes.insert(codes.end(), more.begin(), more.end());
   return codes;
 }
 
@@ -73,7 +57,7 @@ TEST(QuestionnaireTest, WorkedRouteThroughTreeZEndsInZT19) {
 TEST(QuestionnaireTest, WorkedRouteEndingWithoutSuggestionAsksOnlyTheOther16Items) {
   Session run;
   WorkedExampleZ(run, 1, 16);
-  EXPECT_EQ(run.Asked(), Plus(kWorkedExampleQuestions, Others({"HV02", "HV04", "HV17"})));
+  EXPECT_EQ(run.Asked(), Join(kWorkedExampleQuestions, Others({"HV02", "HV04", "HV17"})));
   EXPECT_EQ(run.app.messages, Codes{kFailedMessage});
   const Session::Confirmation confirmation = run.Confirm();
   EXPECT_EQ(confirmation.record.Ernsten[17], 1) << "answers of the dynamic route are kept";
@@ -94,7 +78,7 @@ TEST(QuestionnaireTest, ShortestRoutes) {
   const std::vector<Case> cases = {
       {SuperCluster_Y, 0, "ZT11", {kRouteQuestion, "HV06"}},
       {SuperCluster_Z, 1, "ZT18", {kRouteQuestion, "HV04"}},
-      {SuperCluster_Z, 0, "", Plus({kRouteQuestion, "HV04"}, Others({"HV04"}))},
+      {SuperCluster_Z, 0, "", Join({kRouteQuestion, "HV04"}, Others({"HV04"}))},
   };
   for (const Case& c : cases) {
     Session run;
@@ -261,7 +245,7 @@ TEST(QuestionnaireTest, EachFourEdgeNodeEndsWithoutSuggestionAtItsMissingSeverit
 
     std::set<std::string> answered;
     for (const auto& [item, ernst] : answers) answered.insert(item);
-    EXPECT_EQ(run.Asked(), Plus(Plus(Plus({kRouteQuestion}, path), {c.item}), Others(answered))) << c.node;
+    EXPECT_EQ(run.Asked(), Join(Join(Join({kRouteQuestion}, path), {c.item}), Others(answered))) << c.node;
     EXPECT_EQ(run.app.messages, Codes{kFailedMessage}) << c.node;
     const Session::Confirmation confirmation = run.Confirm();
     for (const auto& [item, ernst] : answers) {
@@ -283,14 +267,12 @@ TEST(QuestionnaireTest, SampleWithAClearFlagDoesNothing) {
 
 TEST(QuestionnaireTest, SampledDynamicRunAsksTheItemsTheTreeDidNot) {
   Session run;
-  run.app.draws = {1};
-  run.user.Choose(kDynamisch).Choose(0);
-  run.DoeHonos(SuperCluster_Y);
+  run.SampledRunEndingInZT11();
   ASSERT_TRUE(run.sample);
   run.engine.Selecteer(run.list);
   run.user.ChooseEach(3, 18);
   EXPECT_TRUE(run.OptioneelSteekproef());
-  EXPECT_EQ(run.Asked(), Plus({kRouteQuestion, "HV06"}, Others({"HV06"})));
+  EXPECT_EQ(run.Asked(), Join({kRouteQuestion, "HV06"}, Others({"HV06"})));
   EXPECT_EQ(run.app.messages, Codes{kSampleMessage});
   EXPECT_EQ(run.engine.ResultaatDynamisch().Gesuggereerd_Zorgvraagtype, "ZT11");
   EXPECT_TRUE(run.result_panel.visible);

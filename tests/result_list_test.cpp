@@ -131,9 +131,7 @@ TEST(ResultRecords, SelecteerRecordsTheRouteThatRanLastOnly) {
   // A sampled run: the dynamic route ends in ZT11 and is confirmed, then the
   // full route asks the other items and is confirmed.
   Session run;
-  run.app.draws = {1};
-  run.user.Choose(kDynamisch).Choose(0);
-  run.DoeHonos(SuperCluster_Y);
+  run.SampledRunEndingInZT11();
   ASSERT_TRUE(run.sample);
   run.list.item_index = 4;  // ZT14
   run.app.clock_ms = 90000;

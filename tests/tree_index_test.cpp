@@ -9,17 +9,6 @@
 
 namespace {
 
-// The root asks HV04; "1.3" asks HV02; the other nodes are leaves.
-Tree SmallTree() {
-  Tree tree;
-  AddQuestion(tree, "0", "HV04", {"1.1", "1.2", "1.3", "1.4", "1.5"});
-  tree.push_back(Row("1.1", ""));
-  tree.push_back(Row("1.2", "ZT18"));
-  AddQuestion(tree, "1.3", "HV02", {"2.1", "2.2", "2.3", "2.4", "2.5"});
-  tree.push_back(Row("2.1", "ZT21"));
-  return tree;
-}
-
 TEST(TreeLookups, GeefDynamischeTakesTheFirstMatchAndComparesSeverityAsText) {
   Tree tree = SmallTree();
   tree.push_back(Row("1.3", "HV09", "4", "later"));  // a second row for ("1.3", 4)
