@@ -183,8 +183,8 @@ TEST(DynamicRoute, AMalformedTreeEndsTheWalkWithoutSuggestion) {
       {"code ending in an item number", tree_with_root("XY04", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED",
        {}},
       {"edge rows naming nothing", tree_with_root("", {"1.1", "1.1", "1.1", "1.1", "1.1"}), {}, "FAILED", {}},
-      {"a cycle ends after as many answers as there are items", tree_with_root("HV04", {"0", "0", "0", "0", "0"}),
-       std::vector<int>(19, 1), "FAILED", Codes(19, "HV04")},
+      {"a cycle ends where it comes back to an item on the path", tree_with_root("HV04", {"0", "0", "0", "0", "0"}),
+       {1}, "FAILED", hv04},
   };
   for (const Case& c : cases) {
     Walk walk(c.tree);
@@ -203,6 +203,40 @@ TEST(DynamicRoute, AMalformedTreeEndsTheWalkWithoutSuggestion) {
     }
     EXPECT_EQ(confirmation.record.Ernsten[4], c.choices.empty() ? -1 : c.choices.back()) << c.name;
     EXPECT_TRUE(walk.run.user.done()) << c.name;
+  }
+}
+
+// A path never asks an item twice. A tree whose path comes back to an item
+// (through an edge to an earlier node, or at a second node asking it) ends
+// the walk there, before asking it again: a Back or a Close at that second
+// question would wipe the answer that the path stands on. The full route
+// then follows with the answers of the path (here closed at its first
+// question).
+TEST(DynamicRoute, AnItemAskedAgainOnThePathEndsTheWalkAndKeepsItsAnswer) {
+  struct Case {
+    const char* name;
+    Tree tree;
+    std::vector<int> choices;
+  };
+  Tree back_to_the_root;
+  AddQuestion(back_to_the_root, "0", "HV04", {"1.3", "1.3", "1.3", "1.3", "1.3"});
+  AddQuestion(back_to_the_root, "1.3", "HV02", {"0", "0", "0", "0", "0"});
+  Tree asked_twice;
+  AddQuestion(asked_twice, "0", "HV04", {"1.1", "1.1", "1.1", "1.1", "1.1"});
+  AddQuestion(asked_twice, "1.1", "HV02", {"1.2", "1.2", "1.2", "1.2", "1.2"});
+  AddQuestion(asked_twice, "1.2", "HV04", {"2.1", "2.1", "2.1", "2.1", "2.1"});
+  asked_twice.push_back(Row("2.1", "ZT19"));
+  for (const Case& c : {Case{"an edge back to the root", back_to_the_root, {2, 4}},
+                        Case{"a second node asking the item", asked_twice, {1, 3}}}) {
+    Walk walk(c.tree);
+    for (int choice : c.choices) walk.run.user.Choose(choice);
+    walk.run.user.Close();
+    walk.Run();
+    EXPECT_EQ(walk.Asked(), (Codes{"HV04", "HV02", "HV01"})) << c.name;
+    EXPECT_EQ(walk.run.app.messages, Codes{kFailedMessage}) << c.name;
+    const TResultaatHonos record = walk.run.Confirm().record;
+    EXPECT_EQ(record.Ernsten[4], c.choices[0]) << c.name;
+    EXPECT_EQ(record.Ernsten[2], c.choices[1]) << c.name;
   }
 }
 

@@ -6,8 +6,9 @@
 // The loaded tree comes from a table or from a file that nothing validates.
 // Wherever the walk cannot go on (a node with no edge row for the severity
 // chosen, a next node that no row has, a node whose rows name no item, an
-// empty tree, a path longer than any valid one) it ends as at a leaf without
-// a suggestion, so the full route follows and keeps the answers given.
+// empty tree, a node asking an item that the path has asked already) it
+// ends as at a leaf without a suggestion, so the full route follows and
+// keeps the answers given.
 
 #include <array>
 #include <string>
@@ -19,10 +20,6 @@
 #include "tables/codes.h"
 
 namespace {
-
-// No item is asked twice on a path, so no valid path holds more answered
-// nodes than there are items; a longer one can only come from a cycle.
-constexpr std::size_t kLongestPath = 19;
 
 // The edge rows of a node, indexed by severity; an empty row for a severity
 // that the node has no edge row for.
@@ -57,6 +54,17 @@ std::string AskedItem(const NodeRows& rows) {
 // Whether the item table holds `item`, so that it can be asked.
 bool IsKnownItem(const std::string& item) { return !item.empty() && GeefHonosVraag(item).Honosvraag_code == item; }
 
+// Whether a node of `path` asks `item`. A valid tree never asks an item twice
+// on one path; asking it again would replace the answer that the path stands
+// on, and a Back or Close there would wipe it. As every node of a path asks
+// another item, this also ends any cycle.
+bool AskedOnPath(const TreeIndex& tree, const std::vector<std::string>& path, const std::string& item) {
+  for (const std::string& node_id : path) {
+    if (AskedItem(ReadNode(tree, node_id)) == item) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void THonosPlus::DoeHonosDynamisch(TRadioGroup& AntwoordenRadioGroup, TPanel& VraagPanel, TButton& TerugButton) {
@@ -71,7 +79,7 @@ void THonosPlus::DoeHonosDynamisch(TRadioGroup& AntwoordenRadioGroup, TPanel& Vr
     TerugButton.SetEnabled(!GepasseerdeNode_ids.empty());
     const NodeRows Huidige_node_dynamisch = ReadNode(tree, Huidige_node_id);
     const std::string item = AskedItem(Huidige_node_dynamisch);
-    if (!IsKnownItem(item) || GepasseerdeNode_ids.size() >= kLongestPath) {
+    if (!IsKnownItem(item) || AskedOnPath(tree, GepasseerdeNode_ids, item)) {
       ZorgvraagtyperingResultaat = kNoSuggestion;
       break;
     }
