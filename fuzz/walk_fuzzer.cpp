@@ -1,102 +1,83 @@
 // The dynamic route on an arbitrary, mostly malformed tree, with a user whose
 // answers, Backs and Closes come from the input too. Input layout:
 //   byte 0        the number of rows, modulo 48;
-//   4 bytes a row node_id, node_inhoud, ernst and node_id_uit, each an index
-//                 into the small tables below (so ids meet, items repeat);
+//   4 bytes a row node_id, node_inhoud, ernst and node_id_uit (scripted_input.h);
 //   the rest      one scripted step per byte, after which the user closes.
-// The tree is the built-in tree of the run, padded with leaves that no edge
-// reaches; the user takes the dynamic route. The walk must end after no more
-// questions than the script has steps, with a type code, "FAILED" (the full
-// route then follows) or nothing after a Close; every answer stays a
-// severity or -1. Reading outside the tree is left to the sanitizers and the
-// checked standard containers; a test failure of the scripted user aborts.
+// The tree is the run's built-in tree, padded with leaves that no edge
+// reaches, and the user takes the dynamic route.
+//
+// Properties: whenever a question of the walk starts to wait, the items
+// answered are exactly those asked on the current path, the nodes that a
+// Back would return to; so too when the walk ends at a type. The walk ends
+// after no more questions than the script has steps, with a type code,
+// "FAILED" (the full route then follows) or nothing after a Close, and every
+// answer stays a severity or -1. Reading outside the tree is left to the
+// sanitizers and the checked standard containers; a test failure of the
+// scripted user aborts.
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "fixture_trees.h"
 #include "questionnaire_session.h"
 #include "require.h"
+#include "scripted_input.h"
 
 namespace {
-
-constexpr std::array<const char*, 8> kNodeIds = {"0", "1.1", "1.2", "1.3", "2.1", "2.2", "onbekend", ""};
-constexpr std::array<const char*, 16> kInhoud = {"HV04", "HV02", "HV17", "HV19", "ZT19", "ZT11", "ZT",   "",
-                                                 "zt11", "Z",    "HV20", "HV00", "HV4",  "HV0x", "HV 4", "ZT1"};
-constexpr std::array<const char*, 8> kErnst = {"0", "1", "2", "3", "4", "", "02", " 2"};
-
-template <std::size_t N>
-std::string Pick(const std::array<const char*, N>& table, std::uint8_t byte) {
-  return table[byte % N];
-}
-
-class Input {
- public:
-  Input(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-  bool AtEnd() const { return pos_ >= size_; }
-  std::uint8_t Next() { return AtEnd() ? 0 : data_[pos_++]; }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-  std::size_t pos_ = 0;
-};
-
-Tree ReadTree(Input& input) {
-  Tree rows;
-  const int count = input.Next() % 48;
-  for (int i = 0; i < count; ++i) {
-    TDynamische row{"20210101", "", Pick(kNodeIds, input.Next()), Pick(kInhoud, input.Next()),
-                    Pick(kErnst, input.Next()), Pick(kNodeIds, input.Next()), 1};
-    rows.push_back(row);
-  }
-  return rows;
-}
-
-// Returns the number of steps scripted, the final Close included.
-int ReadScript(Input& input, ScriptedUser& user) {
-  int steps = 0;
-  for (; !input.AtEnd(); ++steps) {
-    const std::uint8_t byte = input.Next();
-    const int value = (byte / 8) % 5;
-    switch (byte % 8) {
-      case 0:
-      case 1:
-      case 2:
-        user.Choose(value);
-        break;
-      case 3:
-        user.Back();
-        break;
-      case 4:
-        user.Close();
-        break;
-      case 5:
-        user.ChooseAndBack(value);
-        break;
-      case 6:
-        user.ChooseThenBackInPause(value);
-        break;
-      default:
-        if (byte / 40 % 2 == 0) {
-          user.ChooseThenCloseInPause(value);
-        } else {
-          user.Wait(1 + value);
-        }
-    }
-  }
-  user.Close();
-  return steps + 1;
-}
 
 class AbortOnTestFailure : public ::testing::EmptyTestEventListener {
   void OnTestPartResult(const ::testing::TestPartResult& result) override {
     Require(!result.failed(), result.summary());
   }
+};
+
+std::set<std::string> AnsweredItems(const PerItem& answers) {
+  std::set<std::string> items;
+  for (int item = 1; item <= 19; ++item) {
+    Require(answers[item] >= -1 && answers[item] <= 4, "answers are severities or -1");
+    if (answers[item] >= 0) items.insert(BuildCode("HV", item));
+  }
+  return items;
+}
+
+// The items asked on the walk's current path, followed from what the user
+// did at each question: a choice that the walk went on from adds its item, a
+// Back removes the last one. A Back that arrives while a choice is shown
+// goes back from the question that choice led to, so the two cancel.
+class Path {
+ public:
+  // The walk went on from `item` after `action`.
+  void WentOnFrom(const std::string& item, const Action& action) {
+    switch (action.kind) {
+      case Action::kChoose:
+      case Action::kChooseThenClose:
+        items_.push_back(item);
+        break;
+      case Action::kBack:
+      case Action::kChooseAndBack:
+        if (!items_.empty()) items_.pop_back();
+        break;
+      case Action::kChooseThenBack:
+      case Action::kClose:
+        break;
+    }
+  }
+  // The walk ended at a type after `action`, a choice, at `item`.
+  void EndedAfter(const std::string& item, const Action& action) {
+    Require(action.kind == Action::kChoose || action.kind == Action::kChooseThenBack ||
+                action.kind == Action::kChooseThenClose,
+            "only a choice leads to a type");
+    items_.push_back(item);
+  }
+  std::set<std::string> Items() const { return {items_.begin(), items_.end()}; }
+
+ private:
+  std::vector<std::string> items_;
 };
 
 }  // namespace
@@ -108,14 +89,38 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input input(data, size);
-  const FixtureTree tree(Padded(ReadTree(input)));
+  const FixtureTree tree(Padded(ReadTree(input, 48)));
   Session run(tree.ForEverySupercluster());
   run.app.draws = {50};
   run.user.Choose(kDynamisch);
-  const int steps = 1 + ReadScript(input, run.user);
+  std::vector<Action> actions{{Action::kChoose, kDynamisch}};
+  const std::vector<Action> script = ReadScript(input, run.user);
+  actions.insert(actions.end(), script.begin(), script.end());
+
+  // The questions seen so far (the route question first), and the item of the last.
+  std::size_t seen = 0;
+  int seen_waits = 0;
+  std::string last_item;
+  Path path;
+  run.app.on_process = [&, act = run.app.on_process] {
+    const FakeRadioGroup& group = run.group;
+    const bool new_question = group.visible && group.enabled && group.item_index == -1 && group.waits != seen_waits;
+    // The walk's questions are those after the route question and before the FAILED message.
+    if (new_question && run.app.messages.empty()) {
+      seen_waits = group.waits;
+      if (seen >= 1) {
+        if (seen >= 2) path.WentOnFrom(last_item, actions.at(seen - 1));
+        Require(AnsweredItems(run.Confirm().record.Ernsten) == path.Items(),
+                "at each question the answered items are those on the path");
+        last_item = AskedCode(group.caption);
+      }
+      ++seen;
+    }
+    act();
+  };
   run.DoeHonos(SuperCluster_Z);
 
-  Require(static_cast<int>(run.user.asked().size()) <= steps, "no more questions than scripted steps");
+  Require(run.user.asked().size() <= actions.size(), "no more questions than scripted steps");
   const bool failed = run.app.messages == std::vector<std::string>{kFailedMessage};
   Require(failed || run.app.messages.empty(), "no message but the FAILED one");
   const bool closed = !run.PaintsResult();
@@ -123,9 +128,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string& result = confirmation.record.Gesuggereerd_Zorgvraagtype;
   Require(failed || (confirmation.dynamic && (result.starts_with("ZT") || (result.empty() && closed))),
           "the walk ends with a type code, FAILED or a Close");
-  for (int item = 1; item <= 19; ++item) {
-    const int answer = confirmation.record.Ernsten[item];
-    Require(answer >= -1 && answer <= 4, "answers are severities or -1");
+  const std::set<std::string> answered = AnsweredItems(confirmation.record.Ernsten);
+  if (!failed && result.starts_with("ZT")) {
+    path.EndedAfter(last_item, actions.at(seen - 1));
+    Require(answered == path.Items(), "a walk that ends at a type has answered the items on its path");
   }
   return 0;
 }
