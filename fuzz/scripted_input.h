@@ -3,6 +3,8 @@
 // Reading a fuzzer's input as a made-up decision tree and as the script of a
 // user who answers, goes back and closes.
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +12,20 @@
 #include <vector>
 
 #include "fixture_trees.h"
+#include "require.h"
 #include "scripted_user.h"
+
+/// Makes every gtest failure, such as the scripted user's when a question
+/// finds the script empty, stop the fuzzer as a crash; call it once, from
+/// LLVMFuzzerInitialize.
+inline void AbortOnTestFailures() {
+  class AbortOnTestFailure : public ::testing::EmptyTestEventListener {
+    void OnTestPartResult(const ::testing::TestPartResult& result) override {
+      Require(!result.failed(), result.summary());
+    }
+  };
+  ::testing::UnitTest::GetInstance()->listeners().Append(new AbortOnTestFailure);
+}
 
 /// The input's bytes in order; past its end every byte reads as 0.
 class Input {

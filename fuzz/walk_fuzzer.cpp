@@ -15,8 +15,6 @@
 // sanitizers and the checked standard containers; a test failure of the
 // scripted user aborts.
 
-#include <gtest/gtest.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <set>
@@ -29,12 +27,6 @@
 #include "scripted_input.h"
 
 namespace {
-
-class AbortOnTestFailure : public ::testing::EmptyTestEventListener {
-  void OnTestPartResult(const ::testing::TestPartResult& result) override {
-    Require(!result.failed(), result.summary());
-  }
-};
 
 std::set<std::string> AnsweredItems(const PerItem& answers) {
   std::set<std::string> items;
@@ -83,7 +75,7 @@ class Path {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  ::testing::UnitTest::GetInstance()->listeners().Append(new AbortOnTestFailure);
+  AbortOnTestFailures();
   return 0;
 }
 

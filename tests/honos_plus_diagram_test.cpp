@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "completed_route.h"
+#include "diagram_marks.h"
 #include "engine/honos_plus.h"
 #include "engine/honos_plus_diagram.h"
 #include "platform/exception.h"
@@ -94,17 +95,6 @@ class ResultDiagramTest : public ::testing::Test {
   RecordingCanvas& Paint(THonosPlus& engine, RecordingImage& image) {
     engine.VerversResultaat(image, list, panel);
     return image.canvas;
-  }
-
-  // The box that contains the centre of `text`, as (item 1..19, column).
-  static std::pair<int, int> BoxAround(const RecordingCanvas& canvas, const DrawCall& text) {
-    const int cx = text.x1 + text.font.Size * 3 / 8, cy = text.y1 + text.font.Size * 3 / 4;
-    std::vector<DrawCall> boxes = canvas.Calls(DrawCall::kRectangle);
-    for (int b = 0; b < 95; ++b) {
-      const DrawCall& box = boxes[b];
-      if (box.x1 <= cx && cx < box.x2 && box.y1 <= cy && cy < box.y2) return {b % 19 + 1, b / 19};
-    }
-    return {0, -1};
   }
 };
 
@@ -205,9 +195,7 @@ TEST_F(ResultDiagramTest, OneXPerAnsweredItemInTheBoxOfItsSeverity) {
     RecordingImage image(1000, 500);  // not the worked example's size
     RecordingCanvas& canvas = Paint(engine, image);
     std::map<int, int> marked;  // item -> column
-    for (const DrawCall& call : canvas.Calls(DrawCall::kTextOut)) {
-      if (call.text != "X") continue;
-      auto [item, column] = BoxAround(canvas, call);
+    for (const auto& [item, column] : Marks(canvas)) {
       EXPECT_EQ(marked.count(item), 0u) << "a second X for HV" << item;
       marked[item] = column;
     }

@@ -16,7 +16,10 @@ void ScriptedApplication::Sleep(int milliseconds) {
   sleeps.push_back(milliseconds);
 }
 
-void ScriptedApplication::ShowMessage(const std::string& text) { messages.push_back(text); }
+void ScriptedApplication::ShowMessage(const std::string& text) {
+  messages.push_back(text);
+  if (on_message) on_message(text);
+}
 
 bool ScriptedApplication::AskYesNo(const std::string& text) {
   yes_no_questions.push_back(text);

@@ -31,6 +31,9 @@ class ScriptedApplication : public TApplication {
 
   /// Run at every ProcessMessages: the scripted user acts here.
   std::function<void()> on_process;
+  /// Run while a message box is shown (after it is recorded), as the window's
+  /// own message processing would: a Back or a close can arrive then.
+  std::function<void(const std::string&)> on_message;
   int process_count = 0;
   long long clock_ms = 0;
   std::vector<int> sleeps;

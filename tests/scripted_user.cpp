@@ -32,11 +32,16 @@ ScriptedUser& ScriptedUser::ChooseThenCloseInPause(int index) {
 
 ScriptedUser& ScriptedUser::Wait(int rounds) { return steps_.push_back({Kind::kWait, rounds}), *this; }
 
+void ScriptedUser::CloseWindow() {
+  closed_ = true;
+  engine_.Afsluiten();
+}
+
 void ScriptedUser::Act() {
   bool waiting = group_.visible && group_.enabled && group_.item_index == -1;
   if (!waiting) {
     if (!group_.enabled && pause_action_ == Kind::kBack) engine_.Terug();
-    if (!group_.enabled && pause_action_ == Kind::kClose) engine_.Afsluiten();
+    if (!group_.enabled && pause_action_ == Kind::kClose) CloseWindow();
     pause_action_ = Kind::kWait;
     return;
   }
@@ -46,7 +51,7 @@ void ScriptedUser::Act() {
   }
   if (steps_.empty()) {
     ADD_FAILURE() << "the script has no answer for \"" << group_.caption << "\"";
-    engine_.Afsluiten();
+    CloseWindow();
     return;
   }
   Step step = steps_.front();
@@ -63,7 +68,7 @@ void ScriptedUser::ActOnQuestion(Step step) {
       engine_.Terug();
       break;
     case Kind::kClose:
-      engine_.Afsluiten();
+      CloseWindow();
       break;
     case Kind::kChooseAndBack:
       group_.item_index = step.value;

@@ -35,6 +35,8 @@ class ScriptedUser {
   const std::vector<std::string>& asked() const { return asked_; }
   /// Whether every scripted step has been used.
   bool done() const { return steps_.empty(); }
+  /// Whether the user has closed the window.
+  bool closed() const { return closed_; }
 
  private:
   enum class Kind { kChoose, kBack, kClose, kChooseAndBack, kChooseThenBack, kChooseThenClose, kWait };
@@ -44,6 +46,7 @@ class ScriptedUser {
   };
   void Act();
   void ActOnQuestion(Step step);
+  void CloseWindow();
 
   FakeRadioGroup& group_;
   THonosPlus& engine_;
@@ -51,4 +54,5 @@ class ScriptedUser {
   std::vector<std::string> asked_;
   int seen_waits_ = 0;
   Kind pause_action_ = Kind::kWait;  // kBack or kClose while a chosen answer is shown
+  bool closed_ = false;
 };
