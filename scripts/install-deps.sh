@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick hyperfine
+  xvfb xauth xdotool x11-utils imagemagick hyperfine openbox libxcb1-dev
 )
 
 missing=()

@@ -9,6 +9,9 @@
 #include "app/tarvolo_form.h"
 
 int main(int argc, char* argv[]) {
+  // The window's sizing is built for X11; a Wayland session runs it through
+  // XWayland unless the user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   QApplication qt(argc, argv);
   QApplication::setQuitOnLastWindowClosed(false);  // the window's Closed ends the loop, queued
   InstallAppResources();
