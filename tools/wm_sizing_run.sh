@@ -42,10 +42,10 @@ outer() {
   echo $((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))
 }
 
-# Waits until the main window's outer rectangle has been the same for 0.3 s.
+# Waits until the main window's outer rectangle has been the same for 0.5 s.
 settle() {
-  local last="" now same=0 deadline=$((SECONDS + 5))
-  while [ "$same" -lt 3 ] && [ "$SECONDS" -lt "$deadline" ]; do
+  local last="" now same=0 deadline=$((SECONDS + 10))
+  while [ "$same" -lt 5 ] && [ "$SECONDS" -lt "$deadline" ]; do
     sleep 0.1
     now=$(outer "$main")
     if [ "$now" = "$last" ]; then same=$((same + 1)); else same=0; fi
