@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/app_resources.h"
+#include "app/main_loop.h"
 #include "app/qt_application.h"
 #include "app/tarvolo_form.h"
 
@@ -22,9 +23,7 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     TTarvoloForm form;
-    QObject::connect(&form, &TTarvoloForm::Closed, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.show();
-    result = QApplication::exec();
+    result = RunUntilClosed(form);
   }
   SetApplication(nullptr);
   return result;
