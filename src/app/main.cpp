@@ -14,7 +14,6 @@ int main(int argc, char* argv[]) {
   // XWayland unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   QApplication qt(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);  // the window's Closed ends the loop, queued
   InstallAppResources();
   QApplication::setWindowIcon(ApplicationIcon());
   QtApplication services;
