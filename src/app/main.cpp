@@ -5,6 +5,7 @@
 #include <QApplication>
 
 #include "app/app_resources.h"
+#include "app/main_loop.h"
 #include "app/qt_application.h"
 #include "app/tarvolo_form.h"
 
@@ -13,7 +14,6 @@ int main(int argc, char* argv[]) {
   // XWayland unless the user chose a platform.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   QApplication qt(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);  // the window's Closed ends the loop, queued
   InstallAppResources();
   QApplication::setWindowIcon(ApplicationIcon());
   QtApplication services;
@@ -22,9 +22,7 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     TTarvoloForm form;
-    QObject::connect(&form, &TTarvoloForm::Closed, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.show();
-    result = QApplication::exec();
+    result = RunUntilClosed(form);
   }
   SetApplication(nullptr);
   return result;
