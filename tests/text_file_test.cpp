@@ -9,6 +9,7 @@
 #include "child_process.h"
 #include "platform/exception.h"
 #include "temp_dir.h"
+#include "unreadable_files.h"
 
 namespace {
 
@@ -90,19 +91,12 @@ TEST(LoadFromFile, ReadsDecodesAndSplits) {
   EXPECT_EQ(Collect(LoadFromFile(dir.Sparse("largest.csv", kMaxTextFileSize))), Lines{}) << "zeros up to the bound";
 }
 
-// A FIFO without a writer would block open() and /dev/zero never ends, so
-// each load runs in a child process that a hang cannot outlast.
+// Each load runs in a child process, so that one that blocks or never ends
+// fails instead of hanging the test.
 TEST(LoadFromFile, RefusesAtOnceWhatCannotBeReadWhole) {
   TempDir dir;
-  const std::pair<const char*, std::string> cases[] = {
-      {"missing file", dir.Path("missing.csv")},
-      {"empty name", ""},
-      {"directory", dir.Path("")},
-      {"FIFO without a writer", dir.Fifo("fifo.csv")},
-      {"/dev/zero through a link", dir.Link("zero.csv", "/dev/zero")},
-      {"one byte over the bound", dir.Sparse("large.csv", kMaxTextFileSize + 1)},
-      {"ill-formed UTF-8", dir.Write("bad.csv", "\xEF\xBB\xBF" "a\n\xC3")},
-  };
+  NamedPaths cases = UnreadableFiles(dir);
+  cases.emplace_back("ill-formed UTF-8", dir.Write("bad.csv", "\xEF\xBB\xBF" "a\n\xC3"));
   for (const auto& [name, path] : cases) {
     const ChildOutcome load = RunInChild(
         [&path] {

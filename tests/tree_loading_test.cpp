@@ -9,6 +9,7 @@
 #include "large_tree_file.h"
 #include "platform/text_file.h"
 #include "temp_dir.h"
+#include "unreadable_files.h"
 
 namespace {
 
@@ -94,21 +95,15 @@ TEST_F(TreeLoadingTest, FileLoadsEveryLineOfSevenFieldsAfterTheHeader) {
   }
 }
 
-// Each load runs in a child process, so that one that blocks (a FIFO without
-// a writer) or never ends (/dev/zero) fails instead of hanging the test.
+// Each load runs in a child process, so that one that blocks or never ends
+// fails instead of hanging the test.
 TEST_F(TreeLoadingTest, FileThatCannotBeReadGivesFalseAndNoRowsAtOnce) {
   const std::string good = kHeader + "\n" + kRoot + "\n" + kLeaf + "\n";
-  const std::pair<const char*, std::string> cases[] = {
-      {"missing file", dir.Path("missing.csv")},
-      {"empty name", ""},
-      {"directory", dir.Path("")},
-      {"FIFO without a writer", dir.Fifo("fifo.csv")},
-      {"/dev/zero through a link", dir.Link("zero.csv", "/dev/zero")},
-      {"file over the size bound", dir.Sparse("large.csv", kMaxTextFileSize + 1)},
-      {"invalid utf-8 after the mark", dir.Write("bad8.csv", "\xEF\xBB\xBF" + good + "20210101,,\xFF,,,,1\n")},
-      {"utf-16 odd byte count", dir.Write("odd16.csv", Utf16(good, false) + "x")},
-      {"utf-16 unpaired surrogate", dir.Write("lone16.csv", Utf16(good, true) + "\xD8\x00"s)},
-  };
+  NamedPaths cases = UnreadableFiles(dir);
+  cases.emplace_back("invalid utf-8 after the mark",
+                     dir.Write("bad8.csv", "\xEF\xBB\xBF" + good + "20210101,,\xFF,,,,1\n"));
+  cases.emplace_back("utf-16 odd byte count", dir.Write("odd16.csv", Utf16(good, false) + "x"));
+  cases.emplace_back("utf-16 unpaired surrogate", dir.Write("lone16.csv", Utf16(good, true) + "\xD8\x00"s));
   for (const auto& [name, path] : cases) {
     engine.SetBestandsnaam_Dynamisch_Y(path);
     const ChildOutcome load = RunInChild(

@@ -46,8 +46,7 @@ class Reader {
 
 }  // namespace
 
-std::vector<std::string> DelimitedText(std::string_view text, char delimiter, char quote_char,
-                                       std::size_t max_fields) {
+std::vector<std::string> DelimitedText(std::string_view text, char delimiter, char quote_char, std::size_t max_fields) {
   std::vector<std::string> fields;
   Reader reader(text);
   reader.SkipBlanks();
