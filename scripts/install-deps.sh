@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkgconf python3
   clang libclang-rt-14-dev
-  libgtest-dev libgmock-dev libbenchmark-dev locales
+  libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev fonts-wine fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick hyperfine
 )
