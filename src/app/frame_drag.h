@@ -7,15 +7,15 @@
 // answer each step with sizes of its own: the two would fight, and the frame
 // would jitter. The drag is reported once, when it is over.
 //
-// A drag begins with a size change by the window system while a mouse button
-// is held, the window being in its normal state before and after; it ends
-// when every button is up and the window's place and size have come to rest.
-// Size changes the program makes itself, changes by other programs (no
-// button held), maximising and restoring are no drags.
+// A drag begins with a change of place or size by the window system while a
+// mouse button is held, and ends when every button is up and the window's
+// place and size have come to rest. It was a drag of the frame when the size
+// changed, the window being in its normal state before and after. Size
+// changes the program makes itself, changes by other programs (no button
+// held), maximising and restoring are no drags.
 
 #include <QObject>
 #include <QTimer>
-#include <optional>
 
 #include "app/window_sizing.h"
 
@@ -38,13 +38,18 @@ class FrameDragWatch : public QObject {
  private:
   void NoteGeometry(bool by_window_system);
   void PollDragEnd();
+  /// Where the window is, frame included: by Qt's record, which is exact at
+  /// rest and for the program's own changes, before the X server has made them.
   SizingRect OuterRect() const;
+  /// The same, from the X server, which is exact during and after a drag.
+  SizingRect ServerOuterRect() const;
+  SizingRect WithFrame(const QRect& client) const;
 
   QWidget& window_;
-  QTimer poll_;
-  SizingRect rest_;  // the outer rectangle while no drag runs
+  QTimer poll_;             // runs from a change with a button held until it is over
+  SizingRect rest_;         // the outer rectangle before that change
   bool rest_in_normal_state_ = true;
-  std::optional<SizingRect> drag_start_;
+  bool drag_start_in_normal_state_ = true;
   SizingRect last_polled_;
 };
 

@@ -352,8 +352,14 @@ PixelSize TTarvoloForm::ImageSize() {
 
 void TTarvoloForm::FollowFrameDrag(SizingRect before, SizingRect after) {
   if (!ResultaatPanel->Visible()) return;
+  // Everything but the image has a fixed size, so the image has grown or
+  // shrunk with the window; Qt's own record may not have caught up yet.
+  const PixelSize window{after.Right - after.Left, after.Bottom - after.Top};
+  const PixelSize image_now = ImageSize();
+  const QSize rows = OuterSize() - QSize(image_now.Width, image_now.Height);
+  const PixelSize image{window.Width - rows.width(), window.Height - rows.height()};
   SizingRect corrected = after;
-  WmSizing(DraggedEdge(before, after), corrected, ToPixelSize(OuterSize()), ImageSize(), ScreenLimit());
+  WmSizing(DraggedEdge(before, after), corrected, window, image, ScreenLimit());
   if (corrected != after) SetOuterGeometry(corrected);
 }
 
