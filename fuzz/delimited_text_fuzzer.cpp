@@ -1,7 +1,9 @@
 // The field splitting rules on arbitrary text. Whatever fields a text splits
 // into, writing each of them quoted (inner quotes doubled) and joining them
-// with commas must split back into the same fields.
+// with commas must split back into the same fields; a split stopped after n
+// fields gives the first n of them.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,5 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::string line;
   for (std::size_t i = 0; i < fields.size(); ++i) line += (i > 0 ? "," : "") + Quoted(fields[i]);
   Require(DelimitedText(line, ',', '"') == fields, "quoted fields split back into themselves");
+  const std::size_t max_fields = size % 9;
+  const std::vector<std::string> first(fields.begin(), fields.begin() + std::min(max_fields, fields.size()));
+  Require(DelimitedText(text, ',', '"', max_fields) == first, "a stopped split gives the first fields");
   return 0;
 }

@@ -3,6 +3,7 @@
 // gives well-formed UTF-8; lines never hold a line break or a U+0000, and
 // written back one per LF-ended line they split into themselves.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -15,14 +16,17 @@
 namespace {
 
 void CheckLines(std::string_view text) {
-  const auto lines = SplitLines(text);
+  const TextLines lines{std::string(text)};
   std::string rejoined;
-  for (const std::string& line : lines) {
+  for (std::string_view line : lines) {
     Require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string::npos, "a line holds no break or NUL");
-    rejoined += line + '\n';
+    rejoined += line;
+    rejoined += '\n';
   }
   Require(rejoined.size() <= text.size() + 1, "lines hold no more than the text");
-  Require(SplitLines(rejoined) == lines, "lines each ended by LF split back into themselves");
+  const TextLines split_again(rejoined);
+  Require(std::equal(split_again.begin(), split_again.end(), lines.begin(), lines.end()),
+          "lines each ended by LF split back into themselves");
 }
 
 }  // namespace

@@ -7,8 +7,8 @@ packages=(
   g++ cmake ninja-build pkgconf python3
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick hyperfine
+  qt6-base-dev qt6-translations-l10n locales fonts-wine fonts-dejavu-core
+  xvfb xauth xdotool x11-utils imagemagick hyperfine openbox libxcb1-dev
 )
 
 missing=()

@@ -48,4 +48,25 @@ TEST(DelimitedText, QuotedFieldsKeepCommasBlanksAndDoubledQuotes) {
   for (const auto& [text, fields] : cases) EXPECT_EQ(DelimitedText(text, ',', '"'), fields) << text;
 }
 
+TEST(DelimitedText, StopsAfterTheLargestNumberOfFieldsAsked) {
+  struct Case {
+    std::string text;
+    std::size_t max_fields;
+    Fields fields;
+  };
+  const Case cases[] = {
+      {"a,b,c", 2, {"a", "b"}},
+      {"a,b,c", 3, {"a", "b", "c"}},
+      {"a,b", 0, {}},
+      {"a,", 1, {"a"}},
+      {"a,", 2, {"a", ""}},
+      {R"("1,1",x,y)", 1, {"1,1"}},
+      {"20210101,,3.1,,,,1,", 8, {"20210101", "", "3.1", "", "", "", "1", ""}},
+      {std::string(1 << 20, ','), 8, Fields(8)},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(DelimitedText(c.text, ',', '"', c.max_fields), c.fields) << c.text.substr(0, 20) << " " << c.max_fields;
+  }
+}
+
 }  // namespace

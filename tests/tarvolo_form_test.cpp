@@ -302,24 +302,22 @@ class TarvoloFormTest : public QObject {
     QCOMPARE(closed->count(), 1);
   }
 
-  // Needs a real X server (run under xvfb-run with QT_QPA_PLATFORM=xcb): a
-  // resize from outside, as a frame drag makes it, step by step.
-  void draggingTheRightEdgeKeepsTheDiagramInProportion() {
+  // Needs a real X server (run under xvfb-run with QT_QPA_PLATFORM=xcb). A
+  // size that another program asks for, with or without a window manager, is
+  // no drag of the frame: the window keeps it and corrects nothing.
+  void resizesFromOutsideAreLeftAlone() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
     StartAtTheChoice();
     user->ChooseFirstAlways();
     ChooseSupercluster(0);
     QVERIFY(form->ResultaatPanel->isVisible());
-    const QString window = QString::number(form->winId());
-    for (int step = 1; step <= 30; ++step) {
-      const int width = form->width() + 2;
-      QCOMPARE(QProcess::execute("xdotool", {"windowsize", window, QString::number(width),
-                                             QString::number(form->height())}),
-               0);
-      QTRY_COMPARE(form->width(), width);
-      QTest::qWait(20);  // the correction of the height
-    }
-    QVERIFY(qAbs(form->ResultaatImage->height() - DesiredImageHeight(form->ResultaatImage->width())) <= 1);
+    const QSize asked = form->size() + QSize(100, 0);
+    QCOMPARE(QProcess::execute("xdotool", {"windowsize", QString::number(form->winId()),
+                                           QString::number(asked.width()), QString::number(asked.height())}),
+             0);
+    QTRY_COMPARE(form->size(), asked);
+    QTest::qWait(300);  // longer than a drag takes to be followed
+    QCOMPARE(form->size(), asked);
   }
 
   void closingDuringAQuestionEndsWithoutSummary_data() {

@@ -2,12 +2,21 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "child_process.h"
 #include "platform/exception.h"
 #include "temp_dir.h"
+#include "unreadable_files.h"
 
 namespace {
 
 using namespace std::string_literals;
+using Lines = std::vector<std::string>;
+
+Lines Collect(const TextLines& lines) { return Lines(lines.begin(), lines.end()); }
 
 struct DecodeCase {
   const char* name;
@@ -56,8 +65,7 @@ TEST(DecodeText, RefusesIllFormedUnicodeAsAWhole) {
   for (const auto& [name, bytes] : cases) EXPECT_THROW(DecodeText(bytes), Exception) << name;
 }
 
-TEST(SplitLines, BreaksAtCrLfCrAndLf) {
-  using Lines = std::vector<std::string>;
+TEST(TextLines, BreaksAtCrLfCrAndLf) {
   const std::pair<std::string, Lines> cases[] = {
       {"", {}},
       {"a", {"a"}},
@@ -72,21 +80,37 @@ TEST(SplitLines, BreaksAtCrLfCrAndLf) {
       {"a\nb\0"s, {"a", "b"}},
       {"\0a"s, {}},
   };
-  for (const auto& [text, lines] : cases) EXPECT_EQ(SplitLines(text), lines) << testing::PrintToString(text);
+  for (const auto& [text, lines] : cases) EXPECT_EQ(Collect(TextLines(text)), lines) << testing::PrintToString(text);
 }
 
 TEST(LoadFromFile, ReadsDecodesAndSplits) {
   TempDir dir;
   std::string path = dir.Write("lines.csv", "\xFE\xFF\0a\0\r\0\n\0\xE9"s);
-  EXPECT_EQ(LoadFromFile(path), (std::vector<std::string>{"a", "\xC3\xA9"}));
+  EXPECT_EQ(Collect(LoadFromFile(path)), (Lines{"a", "\xC3\xA9"}));
+  EXPECT_EQ(Collect(LoadFromFile(dir.Link("link.csv", path))), (Lines{"a", "\xC3\xA9"})) << "through a link";
+  EXPECT_EQ(Collect(LoadFromFile(dir.Sparse("largest.csv", kMaxTextFileSize))), Lines{}) << "zeros up to the bound";
 }
 
-TEST(LoadFromFile, RaisesWhenTheFileCannotBeOpenedOrDecoded) {
+// Each load runs in a child process, so that one that blocks or never ends
+// fails instead of hanging the test.
+TEST(LoadFromFile, RefusesAtOnceWhatCannotBeReadWhole) {
   TempDir dir;
-  EXPECT_THROW(LoadFromFile(dir.Path("missing.csv")), Exception);
-  EXPECT_THROW(LoadFromFile(""), Exception);
-  EXPECT_THROW(LoadFromFile(dir.Path("")), Exception) << "a directory";
-  EXPECT_THROW(LoadFromFile(dir.Write("bad.csv", "\xEF\xBB\xBF" "a\n\xC3")), Exception);
+  NamedPaths cases = UnreadableFiles(dir);
+  cases.emplace_back("ill-formed UTF-8", dir.Write("bad.csv", "\xEF\xBB\xBF" "a\n\xC3"));
+  for (const auto& [name, path] : cases) {
+    const ChildOutcome load = RunInChild(
+        [&path] {
+          try {
+            LoadFromFile(path);
+          } catch (const Exception&) {
+            return 1;
+          }
+          return 0;
+        },
+        std::chrono::seconds(5));
+    EXPECT_FALSE(load.timed_out) << name;
+    EXPECT_EQ(load.exit_code, 1) << name << " is refused with an Exception";
+  }
 }
 
 }  // namespace

@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
 
+#include "child_process.h"
 #include "engine/tree_loading.h"
 #include "fixture_trees.h"
+#include "large_tree_file.h"
+#include "platform/text_file.h"
 #include "temp_dir.h"
+#include "unreadable_files.h"
 
 namespace {
 
@@ -92,20 +97,49 @@ TEST_F(TreeLoadingTest, FileLoadsEveryLineOfSevenFieldsAfterTheHeader) {
   }
 }
 
-TEST_F(TreeLoadingTest, FileThatCannotBeReadGivesFalseAndNoRows) {
+// Each load runs in a child process, so that one that blocks or never ends
+// fails instead of hanging the test.
+TEST_F(TreeLoadingTest, FileThatCannotBeReadGivesFalseAndNoRowsAtOnce) {
   const std::string good = kHeader + "\n" + kRoot + "\n" + kLeaf + "\n";
-  const std::pair<const char*, std::string> cases[] = {
-      {"missing file", dir.Path("missing.csv")},
-      {"empty name", ""},
-      {"directory", dir.Path("")},
-      {"invalid utf-8 after the mark", dir.Write("bad8.csv", "\xEF\xBB\xBF" + good + "20210101,,\xFF,,,,1\n")},
-      {"utf-16 odd byte count", dir.Write("odd16.csv", Utf16(good, false) + "x")},
-      {"utf-16 unpaired surrogate", dir.Write("lone16.csv", Utf16(good, true) + "\xD8\x00"s)},
-  };
+  NamedPaths cases = UnreadableFiles(dir);
+  cases.emplace_back("invalid utf-8 after the mark",
+                     dir.Write("bad8.csv", "\xEF\xBB\xBF" + good + "20210101,,\xFF,,,,1\n"));
+  cases.emplace_back("utf-16 odd byte count", dir.Write("odd16.csv", Utf16(good, false) + "x"));
+  cases.emplace_back("utf-16 unpaired surrogate", dir.Write("lone16.csv", Utf16(good, true) + "\xD8\x00"s));
   for (const auto& [name, path] : cases) {
     loader.SetBestandsnaam_Dynamisch_Y(path);
-    EXPECT_FALSE(loader.VulDynamischeItems(SuperCluster_Y)) << name;
-    EXPECT_TRUE(loader.Rows().empty()) << name;
+    const ChildOutcome load = RunInChild(
+        [this] {
+          const bool loaded = loader.VulDynamischeItems(SuperCluster_Y);
+          return !loaded && loader.Rows().empty() ? 0 : 1;
+        },
+        std::chrono::seconds(5));
+    EXPECT_FALSE(load.timed_out) << name;
+    EXPECT_EQ(load.exit_code, 0) << name << " gives false and no rows";
+  }
+}
+
+// What a load holds at its peak beyond the rows it keeps: a small multiple of
+// the file, however its bytes fall into lines and fields. A quarter of the
+// largest size keeps the test quick; the benchmark measures the largest.
+TEST_F(TreeLoadingTest, LargeFileTakesASmallMultipleOfItsSizeBesideItsRows) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer holds freed memory back, so the peak says nothing of the reader";
+#endif
+  const std::pair<const char*, TreeFileContent> cases[] = {
+      {"commas", kCommas}, {"line breaks", kLineBreaks}, {"rows", kRows}};
+  for (const auto& [name, content] : cases) {
+    const LargeTreeFile file = MakeLargeTreeFile(content, kMaxTextFileSize / 4);
+    loader.SetBestandsnaam_Dynamisch_X(dir.Write("Dynamisch_X.csv", file.bytes));
+    const ChildOutcome load = RunInChild(
+        [&] {
+          const bool loaded = loader.VulDynamischeItems(SuperCluster_X);
+          return loaded && loader.Rows().size() == file.rows ? 0 : 1;
+        },
+        std::chrono::minutes(1));
+    ASSERT_EQ(load.exit_code, 0) << name;
+    const std::size_t rows_kib = file.rows * sizeof(TDynamische) / 1024;
+    EXPECT_LE(static_cast<std::size_t>(load.peak_growth_kib), rows_kib + 3 * file.bytes.size() / 1024) << name;
   }
 }
 

@@ -15,8 +15,9 @@ TEST(WindowSizing, DesiredSizesAreExactOnMultiplesOfEleven) {
 
 TEST(WindowSizing, HeightRuleMakesTheWindowTallerByTheImagesShortfall) {
   // An 880 by 300 image wants to be 400 high: the window grows by 100.
-  EXPECT_EQ(HeightRuleWindowHeight({950, 440}, {880, 300}), 540);
-  EXPECT_EQ(HeightRuleWindowHeight({950, 540}, {880, 400}), 540) << "already in ratio";
+  EXPECT_EQ(HeightRuleWindowHeight({950, 440}, {880, 300}, 1000), 540);
+  EXPECT_EQ(HeightRuleWindowHeight({950, 540}, {880, 400}, 1000), 540) << "already in ratio";
+  EXPECT_EQ(HeightRuleWindowHeight({950, 440}, {880, 300}, 500), 500) << "no taller than the screen";
 }
 
 TEST(WindowSizing, DragRuleMovesTheEdgeTheTableNames) {
@@ -41,9 +42,24 @@ TEST(WindowSizing, DragRuleMovesTheEdgeTheTableNames) {
   };
   for (const Case& c : cases) {
     SizingRect rect = proposed;
-    WmSizing(c.edge, rect, window, image);
+    WmSizing(c.edge, rect, window, image, {1280, 1024});
     EXPECT_EQ(rect, c.expected) << "edge " << c.edge;
   }
+}
+
+TEST(WindowSizing, DragRuleKeepsTheWindowWithinTheScreen) {
+  const PixelSize window{950, 440};
+  const PixelSize image{880, 300};  // wants a window 540 high or 730 wide
+  const PixelSize screen{700, 500};
+  SizingRect rect{100, 50, 1040, 480};
+  WmSizing(WMSZ_RIGHT, rect, window, image, screen);
+  EXPECT_EQ(rect, (SizingRect{100, 50, 1040, 550}));
+  rect = {100, 50, 1040, 480};
+  WmSizing(WMSZ_TOPLEFT, rect, window, image, screen);
+  EXPECT_EQ(rect, (SizingRect{100, -20, 1040, 480}));
+  rect = {100, 50, 1040, 480};
+  WmSizing(WMSZ_BOTTOM, rect, window, image, screen);
+  EXPECT_EQ(rect, (SizingRect{100, 50, 800, 480}));
 }
 
 TEST(WindowSizing, DraggedEdgeIsToldFromTheEdgesThatMoved) {

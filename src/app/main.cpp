@@ -5,12 +5,15 @@
 #include <QApplication>
 
 #include "app/app_resources.h"
+#include "app/main_loop.h"
 #include "app/qt_application.h"
 #include "app/tarvolo_form.h"
 
 int main(int argc, char* argv[]) {
+  // The window's sizing is built for X11; a Wayland session runs it through
+  // XWayland unless the user chose a platform.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
   QApplication qt(argc, argv);
-  QApplication::setQuitOnLastWindowClosed(false);  // the window's Closed ends the loop, queued
   InstallAppResources();
   QApplication::setWindowIcon(ApplicationIcon());
   QtApplication services;
@@ -19,9 +22,7 @@ int main(int argc, char* argv[]) {
   int result = 0;
   {
     TTarvoloForm form;
-    QObject::connect(&form, &TTarvoloForm::Closed, &qt, &QCoreApplication::quit, Qt::QueuedConnection);
-    form.show();
-    result = QApplication::exec();
+    result = RunUntilClosed(form);
   }
   SetApplication(nullptr);
   return result;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDesktopServices>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,7 +28,12 @@ int RunBox(const std::string& text, QMessageBox::StandardButtons buttons, QMessa
 }  // namespace
 
 QtApplication::QtApplication()
-    : random_(static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : random_(static_cast<std::mt19937::result_type>(std::chrono::system_clock::now().time_since_epoch().count())) {
+  if (qt_texts_.load(QLocale::system(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    QCoreApplication::installTranslator(&qt_texts_);
+  }
+}
 
 void QtApplication::ProcessMessages() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

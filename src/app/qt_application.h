@@ -1,10 +1,12 @@
 #pragma once
 
 // The platform services on Qt. Message boxes are captioned with the
-// application display name, which the window sets as its title. Every method
-// is virtual so that tests can answer the boxes and run the engine's pauses
-// on a fast clock.
+// application display name, which the window sets as its title; their
+// buttons are Qt's own and read in the user's language. Every method is
+// virtual so that tests can answer the boxes and run the engine's pauses on a
+// fast clock.
 
+#include <QTranslator>
 #include <random>
 #include <string>
 
@@ -12,7 +14,8 @@
 
 class QtApplication : public TApplication {
  public:
-  /// Seeds Random from the clock, once.
+  /// Seeds Random from the clock, once, and installs Qt's translation of its
+  /// standard buttons for the user's locale while it lives, where Qt has one.
   QtApplication();
 
   void ProcessMessages() override;
@@ -26,4 +29,5 @@ class QtApplication : public TApplication {
 
  private:
   std::mt19937 random_;
+  QTranslator qt_texts_;
 };

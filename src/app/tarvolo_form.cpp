@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -15,6 +16,7 @@
 #include <functional>
 #include <string>
 
+#include "app/frame_drag.h"
 #include "app/qt_text.h"
 #include "platform/application.h"
 
@@ -81,10 +83,6 @@ std::string ResultaatRegel(const char* route, const TResultaatHonos& resultaat) 
          resultaat.Gekozen_Zorgvraagtype + "]" + kCrLf;
 }
 
-SizingRect ToSizingRect(const QRect& rect) {
-  return {rect.left(), rect.top(), rect.left() + rect.width(), rect.top() + rect.height()};
-}
-
 PixelSize ToPixelSize(const QSize& size) { return {size.width(), size.height()}; }
 
 // Runs the steps of a handler; an exception ends them and is shown, so that
@@ -106,6 +104,9 @@ TTarvoloForm::TTarvoloForm() {
   resize(923, 570);
   BuildLayout();
   ConnectHandlers();
+#ifndef Q_OS_WIN
+  connect(new FrameDragWatch(*this), &FrameDragWatch::Ended, this, &TTarvoloForm::FollowFrameDrag);
+#endif
 }
 
 TTarvoloForm::~TTarvoloForm() { FormDestroy(); }
@@ -310,6 +311,16 @@ void TTarvoloForm::showEvent(QShowEvent* event) {
   shown_ = true;
   FormShow();
   CentreOnScreen();
+  // No event tells of the frame: it is known once the window is on screen.
+  windowHandle()->installEventFilter(this);
+}
+
+bool TTarvoloForm::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
+    windowHandle()->removeEventFilter(this);
+    AdoptFrame();
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void TTarvoloForm::closeEvent(QCloseEvent* event) {
@@ -321,26 +332,16 @@ void TTarvoloForm::closeEvent(QCloseEvent* event) {
 void TTarvoloForm::moveEvent(QMoveEvent* event) {
   QWidget::moveEvent(event);
   AdoptFrame();
-  // A move alone is no drag; it only shifts the rectangle a drag starts from.
-  // A drag of the left or top edge also moves: its resize sees the old place.
-  const SizingRect frame = ToSizingRect(frameGeometry());
-  if (frame.Right - frame.Left == last_frame_.Right - last_frame_.Left &&
-      frame.Bottom - frame.Top == last_frame_.Bottom - last_frame_.Top) {
-    last_frame_ = frame;
-  }
 }
 
 void TTarvoloForm::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   AdoptFrame();
-#ifndef Q_OS_WIN
-  FollowFrameDrag(event->spontaneous());
-#endif
 }
 
 void TTarvoloForm::ZetHoogte() {
   if (!ResultaatPanel->Visible()) return;
-  SetOuterHeight(HeightRuleWindowHeight(ToPixelSize(OuterSize()), ImageSize()));
+  SetOuterHeight(HeightRuleWindowHeight(ToPixelSize(OuterSize()), ImageSize(), ScreenLimit().Height));
 }
 
 PixelSize TTarvoloForm::ImageSize() {
@@ -349,23 +350,17 @@ PixelSize TTarvoloForm::ImageSize() {
   return {ResultaatImage->Width(), ResultaatImage->Height()};
 }
 
-void TTarvoloForm::FollowFrameDrag(bool by_window_system) {
-  const SizingRect before = last_frame_;
-  const PixelSize window_before{before.Right - before.Left, before.Bottom - before.Top};
-  const PixelSize image_before = last_image_;
-  const bool in_normal_state = windowState() == Qt::WindowNoState && last_state_ == Qt::WindowNoState;
-  const SizingRect proposed = ToSizingRect(frameGeometry());
-  last_frame_ = proposed;
-  last_image_ = ImageSize();
-  last_state_ = windowState();
-  if (!by_window_system || !in_normal_state || !ResultaatPanel->Visible()) return;
-
-  SizingRect corrected = proposed;
-  WmSizing(DraggedEdge(before, proposed), corrected, window_before, image_before);
-  if (corrected == proposed) return;
-  setGeometry(corrected.Left + frame_.left(), corrected.Top + frame_.top(),
-              corrected.Right - corrected.Left - frame_.left() - frame_.right(),
-              corrected.Bottom - corrected.Top - frame_.top() - frame_.bottom());
+void TTarvoloForm::FollowFrameDrag(SizingRect before, SizingRect after) {
+  if (!ResultaatPanel->Visible()) return;
+  // Everything but the image has a fixed size, so the image has grown or
+  // shrunk with the window; Qt's own record may not have caught up yet.
+  const PixelSize window{after.Right - after.Left, after.Bottom - after.Top};
+  const PixelSize image_now = ImageSize();
+  const QSize rows = OuterSize() - QSize(image_now.Width, image_now.Height);
+  const PixelSize image{window.Width - rows.width(), window.Height - rows.height()};
+  SizingRect corrected = after;
+  WmSizing(DraggedEdge(before, after), corrected, window, image, ScreenLimit());
+  if (corrected != after) SetOuterGeometry(corrected);
 }
 
 #ifdef Q_OS_WIN
@@ -374,7 +369,7 @@ bool TTarvoloForm::nativeEvent(const QByteArray& eventType, void* message, qintp
   if (msg->message == WM_SIZING && ResultaatPanel->Visible()) {
     auto* rect = reinterpret_cast<RECT*>(msg->lParam);
     SizingRect proposed{rect->left, rect->top, rect->right, rect->bottom};
-    WmSizing(static_cast<unsigned>(msg->wParam), proposed, ToPixelSize(OuterSize()), ImageSize());
+    WmSizing(static_cast<unsigned>(msg->wParam), proposed, ToPixelSize(OuterSize()), ImageSize(), ScreenLimit());
     *rect = RECT{proposed.Left, proposed.Top, proposed.Right, proposed.Bottom};
   }
   return QWidget::nativeEvent(eventType, message, result);  // the default handling
@@ -398,6 +393,8 @@ void TTarvoloForm::AdoptFrame() {
   frame_ = frame;
   setMinimumSize(kMinWidth - frame.left() - frame.right(), kMinHeight - frame.top() - frame.bottom());
   resize(size() - growth);
+  // The window was centred at its showing, before it had a frame.
+  if (SplashTimer->isActive()) CentreOnScreen();
 }
 
 void TTarvoloForm::SetOuterHeight(int height) {
@@ -410,8 +407,17 @@ void TTarvoloForm::SetOuterWidth(int width) {
   resize(width - frame_.left() - frame_.right(), height());
 }
 
+void TTarvoloForm::SetOuterGeometry(const SizingRect& outer) {
+  AdoptFrame();
+  setGeometry(outer.Left + frame_.left(), outer.Top + frame_.top(),
+              outer.Right - outer.Left - frame_.left() - frame_.right(),
+              outer.Bottom - outer.Top - frame_.top() - frame_.bottom());
+}
+
 void TTarvoloForm::CentreOnScreen() {
   const QRect area = screen()->availableGeometry();
   const QSize outer = OuterSize();
   move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
 }
+
+PixelSize TTarvoloForm::ScreenLimit() const { return ToPixelSize(screen()->availableGeometry().size()); }

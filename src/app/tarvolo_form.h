@@ -74,6 +74,8 @@ class TTarvoloForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  /// Adopts the frame the window manager adds when it first maps the window.
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -89,27 +91,25 @@ class TTarvoloForm : public QWidget {
   /// The height rule: while the result shows, gives the window the height at
   /// which the diagram's image is its width / 2.2 high.
   void ZetHoogte();
-  /// The drag rule where the window system sends no message before a resize
-  /// (X11): a resize that the window system made while the result shows and
-  /// the window is neither maximised nor just restored counts as a drag of
-  /// the edges that moved, and is corrected afterwards, with the same one-step
-  /// lag. Our own resizes are left alone.
-  void FollowFrameDrag(bool by_window_system);
+  /// The drag rule where the window system reports a resize only after the
+  /// window manager has made it (X11): once the user's drag of the frame is
+  /// over, the edge the rule names for the edges that moved takes the size at
+  /// which the image has its ratio, from the sizes the drag ended with.
+  void FollowFrameDrag(SizingRect before, SizingRect after);
   PixelSize ImageSize();
 
   QMargins FrameMargins() const;
-  /// Follows a frame that the window manager adds or changes: the outer size stays.
+  /// Follows a frame that the window manager adds or changes: the outer size
+  /// stays; a window framed while its splash shows is centred again.
   void AdoptFrame();
   void SetOuterHeight(int height);
   void SetOuterWidth(int width);
+  void SetOuterGeometry(const SizingRect& outer);
   void CentreOnScreen();
+  /// The size of the screen's available area, which no sizing rule exceeds.
+  PixelSize ScreenLimit() const;
 
   std::unique_ptr<THonosPlus> HonosPlus;
   QMargins frame_;
   bool shown_ = false;
-  // The window's outer rectangle and the image's size after the last resize,
-  // and the window state then: the sizes "before this step" of the drag rule.
-  SizingRect last_frame_;
-  PixelSize last_image_;
-  Qt::WindowStates last_state_ = Qt::WindowNoState;
 };

@@ -1,5 +1,6 @@
 #include "app/window_sizing.h"
 
+#include <algorithm>
 #include <cstdint>
 
 // 2.2 is 11 / 5; integer arithmetic keeps multiples of 11 exact where a
@@ -8,13 +9,13 @@ int DesiredImageHeight(int image_width) { return static_cast<int>(std::int64_t{i
 
 int DesiredImageWidth(int image_height) { return static_cast<int>(std::int64_t{image_height} * 11 / 5); }
 
-int HeightRuleWindowHeight(PixelSize window, PixelSize image) {
-  return window.Height - image.Height + DesiredImageHeight(image.Width);
+int HeightRuleWindowHeight(PixelSize window, PixelSize image, int limit) {
+  return std::min(window.Height - image.Height + DesiredImageHeight(image.Width), limit);
 }
 
-void WmSizing(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize image) {
-  int form_width = window.Width - image.Width + DesiredImageWidth(image.Height);
-  int form_height = HeightRuleWindowHeight(window, image);
+void WmSizing(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize image, PixelSize limit) {
+  const int form_width = std::min(window.Width - image.Width + DesiredImageWidth(image.Height), limit.Width);
+  const int form_height = HeightRuleWindowHeight(window, image, limit.Height);
   switch (edge) {
     case WMSZ_LEFT:
     case WMSZ_RIGHT:

@@ -37,8 +37,9 @@ int DesiredImageHeight(int image_width);
 /// Trunc(height * 2.2), computed exactly.
 int DesiredImageWidth(int image_height);
 
-/// The window height at which the image's height becomes its width / 2.2.
-int HeightRuleWindowHeight(PixelSize window, PixelSize image);
+/// The window height at which the image's height becomes its width / 2.2,
+/// but no more than `limit`, the height of the screen's available area.
+int HeightRuleWindowHeight(PixelSize window, PixelSize image, int limit);
 
 /// The edge code of a resize that turned `before` into `after`, told from the
 /// edges that moved; 0 when none did, or when opposite edges both moved (a
@@ -50,5 +51,6 @@ unsigned DraggedEdge(const SizingRect& before, const SizingRect& after);
 /// dragged top or bottom edge the right edge set from the height; at the
 /// top-left corner the top edge moves. The desired sizes come from the sizes
 /// before this step (`window`, `image`), so the correction lags one step.
+/// The window's new size stays within `limit`, the screen's available area.
 /// Any other edge code leaves the rectangle alone.
-void WmSizing(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize image);
+void WmSizing(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize image, PixelSize limit);

@@ -1,9 +1,10 @@
 #include "engine/percentage_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 namespace {
 
@@ -25,8 +26,10 @@ void Increment(std::string& digits) {
 // |value| times 10^kDecimals, rounded half away from zero on its
 // 15-significant-digit decimal form, as a string of decimal digits.
 std::string ScaledDigits(double magnitude) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.*e", kSignificantDigits - 1, magnitude);
+  // to_chars, unlike printf, never uses the C library's locale, which Qt sets
+  // from the user's: a decimal point of two bytes would shift every position.
+  char text[32] = {};  // to_chars ends its text with no NUL
+  std::to_chars(std::begin(text), std::end(text) - 1, magnitude, std::chars_format::scientific, kSignificantDigits - 1);
   // text is "d.ddddddddddddddde±x": the digits, then the power of ten of the first.
   std::string digits = std::string(1, text[0]) + std::string(text + 2, kSignificantDigits - 1);
   int exponent = std::atoi(text + kSignificantDigits + 2);

@@ -17,5 +17,6 @@
 /// round up to "1,01" and "0,01", as a reader of the decimal expects, and the
 /// last-bit noise of a computed value does not decide the second decimal.
 /// A value that rounds to zero gives "0", never "-0". NaN and infinities give
-/// "NAN", "INF" and "-INF".
+/// "NAN", "INF" and "-INF". The C library's locale plays no part: the
+/// separator is `decimal_separator` and nothing else.
 std::string FormatUpToTwoDecimals(double value, std::string_view decimal_separator);

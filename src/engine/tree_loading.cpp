@@ -1,6 +1,8 @@
 #include "engine/tree_loading.h"
 
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/delimited_text.h"
@@ -65,9 +67,19 @@ bool TreeLoader::VulDynamischeItemsUitBestand(TSuperCluster SuperCluster) {
   // Any failure, from an unreadable file to memory running out, means there
   // is no usable tree; rows appended before it stay but are never walked.
   try {
-    const std::vector<std::string> InhoudBestand = LoadFromFile(bestandsnaam(SuperCluster));
-    for (std::size_t i = 1; i < InhoudBestand.size(); ++i) {
-      const std::vector<std::string> Regel = DelimitedText(InhoudBestand[i], ',', '"');
+    const TextLines InhoudBestand = LoadFromFile(bestandsnaam(SuperCluster));
+    auto after_header = InhoudBestand.begin();
+    if (after_header != InhoudBestand.end()) ++after_header;  // the header is never read
+    // One field past seven tells a row from any other line, so a line of a
+    // million commas is never split into a million fields.
+    auto split = [](std::string_view line) { return DelimitedText(line, ',', '"', 8); };
+    // Counted first, the rows take one allocation: an array grown row by row
+    // holds its old and its new storage at once, up to twice the rows.
+    const auto rows = std::count_if(after_header, InhoudBestand.end(),
+                                    [&](std::string_view line) { return split(line).size() == 7; });
+    Dynamische_Items.reserve(Dynamische_Items.size() + rows);
+    for (auto line = after_header; line != InhoudBestand.end(); ++line) {
+      const std::vector<std::string> Regel = split(*line);
       if (Regel.size() != 7) continue;
       Dynamische_Items.push_back(
           TDynamische{Regel[0], Regel[1], Regel[2], Regel[3], Regel[4], Regel[5], StrToIntDef(Regel[6], -1)});

@@ -46,11 +46,11 @@ class Reader {
 
 }  // namespace
 
-std::vector<std::string> DelimitedText(std::string_view text, char delimiter, char quote_char) {
+std::vector<std::string> DelimitedText(std::string_view text, char delimiter, char quote_char, std::size_t max_fields) {
   std::vector<std::string> fields;
   Reader reader(text);
   reader.SkipBlanks();
-  while (!reader.AtEnd()) {
+  while (!reader.AtEnd() && fields.size() < max_fields) {
     if (reader.Peek() == quote_char) {
       reader.Skip();
       fields.push_back(reader.Quoted(quote_char));
@@ -59,7 +59,7 @@ std::vector<std::string> DelimitedText(std::string_view text, char delimiter, ch
     }
     reader.SkipBlanks();
     if (!reader.AtEnd() && reader.Peek() == delimiter) {
-      if (reader.AtLast()) fields.emplace_back();
+      if (reader.AtLast() && fields.size() < max_fields) fields.emplace_back();
       reader.Skip();
       reader.SkipBlanks();
     }

@@ -4,6 +4,8 @@
 // the forgiving (non-strict) way: blanks, the characters U+0001 to U+0020,
 // end an unquoted field as a delimiter would and are dropped around fields.
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,4 +23,8 @@
 /// So "a,,b" has an empty middle field, "a," ends in an empty field but
 /// "a, " does not, "HV 06" is two fields, and a blank text has none. A U+0000
 /// ends the text. Blanks are tested per byte, which is per character in UTF-8.
-std::vector<std::string> DelimitedText(std::string_view text, char delimiter, char quote_char);
+/// Reading stops after `max_fields` fields: a caller that needs to know
+/// whether a text has exactly n fields asks for n + 1, and a text of a million
+/// delimiters then costs it no more than a short one.
+std::vector<std::string> DelimitedText(std::string_view text, char delimiter, char quote_char,
+                                       std::size_t max_fields = SIZE_MAX);

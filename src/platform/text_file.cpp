@@ -1,9 +1,13 @@
 #include "platform/text_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <utility>
 
 #include "platform/exception.h"
 
@@ -101,6 +105,64 @@ std::string FromCp1252(std::string_view bytes) {
 
 bool StartsWith(std::string_view bytes, std::string_view mark) { return bytes.substr(0, mark.size()) == mark; }
 
+// The text up to its first line break.
+std::string_view FirstLine(std::string_view text) {
+  return {text.begin(), std::find_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; })};
+}
+
+// An open file descriptor, closed when it goes.
+class OpenFile {
+ public:
+  explicit OpenFile(const std::string& file_name)
+      // Non-blocking, so that opening a FIFO does not wait for a writer; the
+      // descriptor is examined before anything is read.
+      : fd_(open(file_name.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)) {}
+  ~OpenFile() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+
+  int fd() const { return fd_; }
+
+ private:
+  int fd_;
+};
+
+[[noreturn]] void Unreadable(const std::string& file_name, const char* why) {
+  throw Exception("Cannot read file \"" + file_name + "\": " + why);
+}
+
+// The bytes of the regular file open as `file`, refused beyond
+// kMaxTextFileSize. The size is checked on the open descriptor, so the file
+// checked is the file read; reading stops one byte past the bound in case the
+// file grew since, or its size was not known ahead (as in /proc).
+std::string ReadRegularFile(const OpenFile& file, const std::string& file_name) {
+  struct stat status {};
+  if (fstat(file.fd(), &status) != 0) Unreadable(file_name, "no status");
+  if (!S_ISREG(status.st_mode)) Unreadable(file_name, "not a regular file");
+  const auto expected = static_cast<std::size_t>(status.st_size);
+  if (expected > kMaxTextFileSize) Unreadable(file_name, "too large");
+
+  std::string bytes(expected + 1, '\0');
+  std::size_t filled = 0;
+  while (true) {
+    if (filled == bytes.size()) {
+      if (filled > kMaxTextFileSize) Unreadable(file_name, "too large");
+      bytes.resize(std::min(2 * filled, kMaxTextFileSize + 1));
+    }
+    const ssize_t count = read(file.fd(), bytes.data() + filled, bytes.size() - filled);
+    if (count == 0) break;
+    if (count > 0) {
+      filled += static_cast<std::size_t>(count);
+    } else if (errno != EINTR) {
+      Unreadable(file_name, "read error");
+    }
+  }
+  bytes.resize(filled);
+  return bytes;
+}
+
 }  // namespace
 
 std::string DecodeText(std::string_view bytes) {
@@ -110,25 +172,21 @@ std::string DecodeText(std::string_view bytes) {
   return FromCp1252(bytes);
 }
 
-std::vector<std::string> SplitLines(std::string_view text) {
-  text = text.substr(0, text.find('\0'));
-  std::vector<std::string> lines;
-  while (!text.empty()) {
-    std::size_t end = text.find_first_of("\r\n");
-    lines.emplace_back(text.substr(0, end));
-    if (end == std::string_view::npos) break;
-    std::size_t next = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-    text.remove_prefix(next);
-  }
-  return lines;
+TextLines::TextLines(std::string text) : text_(std::move(text)) {
+  text_.resize(std::min(text_.find('\0'), text_.size()));
 }
 
-std::vector<std::string> LoadFromFile(const std::string& file_name) {
-  std::error_code ignored;
-  std::ifstream in;
-  if (!std::filesystem::is_directory(file_name, ignored)) in.open(file_name, std::ios::binary);
-  if (!in.is_open()) throw Exception("Cannot open file \"" + file_name + "\"");
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw Exception("Cannot read file \"" + file_name + "\"");
-  return SplitLines(DecodeText(bytes));
+TextLines::Iterator::Iterator(std::string_view rest) : rest_(rest), line_(FirstLine(rest)) {}
+
+TextLines::Iterator& TextLines::Iterator::operator++() {
+  rest_.remove_prefix(line_.size());
+  rest_.remove_prefix(rest_.starts_with("\r\n") ? 2 : std::min<std::size_t>(rest_.size(), 1));
+  line_ = FirstLine(rest_);
+  return *this;
+}
+
+TextLines LoadFromFile(const std::string& file_name) {
+  const OpenFile file(file_name);
+  if (file.fd() < 0) throw Exception("Cannot open file \"" + file_name + "\"");
+  return TextLines(DecodeText(ReadRegularFile(file, file_name)));
 }

@@ -1,0 +1,12 @@
+#pragma once
+
+// The program's message loop around its one window: it runs until the window
+// has closed, and ends only once the handler that was running at that moment
+// has returned, so the window, and with it the engine, outlives that handler.
+
+class TTarvoloForm;
+
+/// Shows `form` and runs the message loop until it has closed and the handler
+/// that closed it has returned. A window that the window system destroys from
+/// outside is closed as if the user had closed it. Gives the exit status, 0.
+int RunUntilClosed(TTarvoloForm& form);
