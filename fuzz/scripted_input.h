@@ -1,7 +1,8 @@
 #pragma once
 
 // Reading a fuzzer's input as a made-up decision tree and as the script of a
-// user who answers, goes back and closes.
+// user who answers, goes back and closes. A fuzzer includes it once: it also
+// holds the fuzzer's initialisation.
 
 #include <gtest/gtest.h>
 
@@ -15,16 +16,17 @@
 #include "require.h"
 #include "scripted_user.h"
 
-/// Makes every gtest failure, such as the scripted user's when a question
-/// finds the script empty, stop the fuzzer as a crash; call it once, from
-/// LLVMFuzzerInitialize.
-inline void AbortOnTestFailures() {
+/// Run by libFuzzer before the first input: from then on every gtest failure,
+/// such as the scripted user's when a question finds the script empty, stops
+/// the fuzzer as a crash, so that libFuzzer keeps the input.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
   class AbortOnTestFailure : public ::testing::EmptyTestEventListener {
     void OnTestPartResult(const ::testing::TestPartResult& result) override {
       Require(!result.failed(), result.summary());
     }
   };
   ::testing::UnitTest::GetInstance()->listeners().Append(new AbortOnTestFailure);
+  return 0;
 }
 
 /// The input's bytes in order; past its end every byte reads as 0.

@@ -74,11 +74,6 @@ class Path {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  AbortOnTestFailures();
-  return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input input(data, size);
   const FixtureTree tree(Padded(ReadTree(input, 48)));
