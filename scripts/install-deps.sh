@@ -8,7 +8,8 @@ packages=(
   clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n locales fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick hyperfine openbox libxcb1-dev
+  xvfb xauth xdotool x11-utils imagemagick hyperfine libxcb1-dev libxcb-xinput-dev
+  openbox mutter dbus-daemon fluxbox wmctrl
 )
 
 missing=()

@@ -36,8 +36,14 @@ box() { windows | grep -v "^${main}\$" | head -n 1; }
 # Saves a screenshot of the whole screen as $shots/$1.png.
 shoot() { import -window root "$shots/$1.png"; }
 
-# Clicks at x, y of the main window's client area.
-click() { xdotool mousemove --window "$main" "$1" "$2" click 1; }
+# The program's scale: $QT_SCALE_FACTOR device pixels to each of its own.
+scale=${QT_SCALE_FACTOR:-1}
+
+# Clicks at x, y of the main window's client area, in the program's pixels.
+click() {
+  xdotool mousemove --window "$main" "$(awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}')" \
+    "$(awk -v v="$2" -v s="$scale" 'BEGIN {printf "%d", v * s}')" click 1
+}
 
 # Presses Return in the message box, which takes its default button.
 answer_box() { xdotool windowfocus --sync "$(box)" key Return; }

@@ -1,15 +1,23 @@
 #!/usr/bin/env bash
-# Runs the real program under a window manager (openbox) and checks its
-# sizes as a user sees them, frame included: the splash window 622 by 383,
-# centred; the window after the splash 950 by 440 with the same top-left
-# corner, which the first result keeps; then eight drags of the frame with
-# the mouse (openbox's Alt + right button, which resizes by the edge or
-# corner nearest the pointer), one per edge and corner. After each drag the
-# dragged edges are where the pointer took them, the edge the drag rule names
-# has given the diagram its 2.2 to 1, and every other edge is where it was.
+# Runs the real program under the window manager that tools/with_wm.sh has
+# started and checks its sizes as a user sees them, frame included:
+#  - the splash window 622 by 383, centred in the work area;
+#  - the window after the splash 950 by 440 with the same top-left corner,
+#    which the first result keeps;
+#  - eight drags of the frame with the mouse (the window manager's resize
+#    binding, by the edge or corner nearest the pointer), one per edge and
+#    corner, the last with no pause between its steps: afterwards the dragged
+#    edges are where the pointer took them, the edge the drag rule names has
+#    given the diagram its 2.2 to 1, and every other edge is where it was;
+#  - maximise and restore, by the window manager's command and, where the
+#    window manager maximises so, by a double click on the title bar: the
+#    window stays maximised, and is restored to the place and size it had.
 # Prints one line per drag: the frame before, after, and what the rule expects.
 #
-# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_openbox.sh \
+# Sizes are in the program's own pixels: the X server's device pixels divided
+# by $QT_SCALE_FACTOR, the frame's widths rounded as the program rounds them.
+#
+# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_wm.sh <window manager> \
 #          tools/wm_sizing_run.sh <tarvolo> <screenshot folder>
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -18,18 +26,25 @@ source "$(dirname "$0")/e2e_lib.sh"
 # (16 + 2 × 3), the list (27 + 2 × 3), the row with "Selecteer" (41) and the
 # advertisement line (20). The image takes the rest of the client area.
 rows_height=116
-tolerance_followed=2  # px, an edge that follows the pointer or stays
-tolerance_ratio=4     # px, the edge that gives the image its ratio
+tolerance_still=2   # px, an edge nobody dragged
+tolerance_follow=3  # px, a dragged edge, from where the pointer took it
+tolerance_ratio=4   # px, the edge the rule moves, from where the ratio puts it
 
-shots=$(realpath -m "$2")
+shots=$(realpath -m "$2")/$WM_NAME${QT_SCALE_FACTOR:+_scale$QT_SCALE_FACTOR}
 mkdir -p "$shots"
 start_program "$1"
 
-# The frame widths of window $1: left right top bottom.
-frame() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//; s/,//gp'; }
+logical() { awk -v v="$1" -v s="$scale" 'BEGIN {x = v / s; printf "%d", (x < 0 ? x - 0.5 : x + 0.5)}'; }
+device() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}'; }
 
-# The client area of window $1: x y width height on the screen.
-client() {
+# The frame widths of window $1: left right top bottom.
+frame() {
+  local w
+  for w in $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//; s/,//gp'); do logical "$w"; echo; done | xargs
+}
+
+# The client area of window $1 on the screen: x y width height, in device pixels.
+client_device() {
   xwininfo -id "$1" | awk '/Absolute upper-left X/ {x = $4} /Absolute upper-left Y/ {y = $4}
                            /Width:/ {w = $2} /Height:/ {h = $2} END {print x, y, w, h}'
 }
@@ -37,10 +52,15 @@ client() {
 # The outer rectangle of window $1, frame included: left top right bottom.
 outer() {
   local x y w h fl fr ft fb
-  read -r x y w h < <(client "$1")
+  read -r x y w h < <(client_device "$1")
+  x=$(logical "$x") y=$(logical "$y") w=$(logical "$w") h=$(logical "$h")
   read -r fl fr ft fb < <(frame "$1")
   echo $((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))
 }
+
+# The work area: left top width height.
+read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA | sed 's/.*= *//; s/,//g' | awk '{print $1, $2, $3, $4}')
+area_x=$(logical "$area_x") area_y=$(logical "$area_y") area_w=$(logical "$area_w") area_h=$(logical "$area_h")
 
 # Waits until the main window's outer rectangle has been the same for 0.5 s.
 settle() {
@@ -59,11 +79,10 @@ await_windows 1 20
 main=$(windows)
 sleep 1
 read -r L T R B < <(outer "$main")
-read -r screen_w screen_h < <(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')
 shoot wm_splash
 [ $((R - L)) -eq 622 ] && [ $((B - T)) -eq 383 ] || fail "splash window $((R - L)) by $((B - T)), not 622 by 383"
-near "$L" $(((screen_w - 622) / 2)) 1 && near "$T" $(((screen_h - 383) / 2)) 1 ||
-  fail "splash window at $L,$T, not centred"
+near "$L" $((area_x + (area_w - 622) / 2)) 1 && near "$T" $((area_y + (area_h - 383) / 2)) 1 ||
+  fail "splash window at $L,$T, not centred in the work area $area_x,$area_y ${area_w}x$area_h"
 step "splash 622 by 383 at $L,$T, centred"
 splash_left=$L splash_top=$T
 
@@ -84,36 +103,41 @@ read -r frame_l frame_r frame_t frame_b < <(frame "$main")
 height_for_width() { echo $(((($1 - frame_l - frame_r) * 5 / 11) + rows_height + frame_t + frame_b)); }
 width_for_height() { echo $(((($1 - frame_t - frame_b - rows_height) * 11 / 5) + frame_l + frame_r)); }
 
-# drag CODE NAME FX FY DX DY FOLLOW ADJUST: an Alt + right-button drag that
-# starts at the fractions FX, FY of the client area and moves by DX, DY.
-# FOLLOW names the edges that follow the pointer (letters of LTRB), ADJUST
-# the edge the rule moves to give the image its ratio.
+# drag CODE NAME FX FY DX DY FOLLOW ADJUST [STEPS PAUSE]: a drag with the
+# window manager's resize binding that starts at the fractions FX, FY of the
+# client area and moves by DX, DY in STEPS steps (10) with PAUSE seconds
+# between them (0.03). FOLLOW names the edges that follow the pointer
+# (letters of LTRB), ADJUST the edge the rule moves to give the image its ratio.
 drag() {
-  local code=$1 name=$2 fx=$3 fy=$4 dx=$5 dy=$6 follow=$7 adjust=$8
-  local x y w h sx sy i
+  local code=$1 name=$2 fx=$3 fy=$4 dx=$5 dy=$6 follow=$7 adjust=$8 steps=${9:-10} pause=${10:-0.03}
+  local x y w h sx sy i moves=()
   read -r L0 T0 R0 B0 < <(outer "$main")
-  read -r x y w h < <(client "$main")
+  read -r x y w h < <(client_device "$main")
   sx=$(awk -v a="$x" -v b="$w" -v f="$fx" 'BEGIN {printf "%d", a + b * f}')
   sy=$(awk -v a="$y" -v b="$h" -v f="$fy" 'BEGIN {printf "%d", a + b * f}')
-  xdotool mousemove "$sx" "$sy" sleep 0.1 keydown alt mousedown 3 sleep 0.1
-  for i in $(seq 1 10); do
-    xdotool mousemove $((sx + dx * i / 10)) $((sy + dy * i / 10)) sleep 0.03
+  for i in $(seq 1 "$steps"); do
+    moves+=(mousemove $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep "$pause")
   done
-  xdotool sleep 0.1 mouseup 3 keyup alt
+  # The pointer rests before the release: a window manager that waits for
+  # the program to draw each size before the next (mutter) may otherwise end
+  # the drag short of the pointer on a busy machine.
+  xdotool mousemove "$sx" "$sy" sleep 0.1 keydown "$WM_RESIZE_KEY" mousedown "$WM_RESIZE_BUTTON" sleep 0.1 \
+    "${moves[@]}" sleep 0.25 mouseup "$WM_RESIZE_BUTTON" keyup "$WM_RESIZE_KEY"
   settle
   read -r L T R B < <(outer "$main")
 
   # What the rule expects: the dragged edges where the pointer left them, the
-  # named edge at the image's ratio, the others where they were.
+  # others where they were, and the named edge where it gives the image its
+  # ratio with the other edges where they are.
   local eL=$L0 eT=$T0 eR=$R0 eB=$B0
   [[ $follow == *L* ]] && eL=$((L0 + dx))
   [[ $follow == *R* ]] && eR=$((R0 + dx))
   [[ $follow == *T* ]] && eT=$((T0 + dy))
   [[ $follow == *B* ]] && eB=$((B0 + dy))
   case $adjust in
-    B) eB=$((eT + $(height_for_width $((eR - eL))))) ;;
-    T) eT=$((eB - $(height_for_width $((eR - eL))))) ;;
-    R) eR=$((eL + $(width_for_height $((eB - eT))))) ;;
+    B) eB=$((T + $(height_for_width $((R - L))))) ;;
+    T) eT=$((B - $(height_for_width $((R - L))))) ;;
+    R) eR=$((L + $(width_for_height $((B - T))))) ;;
   esac
   printf 'e2e: %-2s %-12s before %4d %4d %4d %4d (%dx%d)  after %4d %4d %4d %4d (%dx%d)  expected %4d %4d %4d %4d\n' \
     "$code" "$name" "$L0" "$T0" "$R0" "$B0" $((R0 - L0)) $((B0 - T0)) "$L" "$T" "$R" "$B" $((R - L)) $((B - T)) \
@@ -121,23 +145,66 @@ drag() {
   local edge got want want_var allowed
   for edge in L T R B; do
     got=${!edge} want_var="e$edge" want=${!want_var}
-    allowed=$tolerance_followed
+    allowed=$tolerance_still
+    [[ $follow == *$edge* ]] && allowed=$tolerance_follow
     [ "$edge" = "$adjust" ] && allowed=$tolerance_ratio
     near "$got" "$want" "$allowed" || fail "$name: edge $edge at $got, expected $want (±$allowed)"
   done
   shoot "wm_drag_$code"
 }
 
-# Each drag keeps the window well inside the screen and above its minimum
-# size, away from the screen's edges, where openbox lets windows snap.
+# Each drag keeps the window well inside the work area and above its minimum
+# size, away from the screen's edges, where window managers let windows snap.
 drag 2 right 0.97 0.5 -150 0 R B
 drag 6 bottom 0.5 0.97 0 -60 B R
 drag 1 left 0.03 0.5 -60 0 L B
 drag 3 top 0.5 0.03 0 -40 T R
-drag 4 top-left 0.03 0.03 40 40 L T
-drag 5 top-right 0.97 0.03 -50 -30 T R
-drag 7 bottom-left 0.03 0.97 -40 40 L B
-drag 8 bottom-right 0.97 0.97 -60 -30 B R
+drag 4 top-left 0.03 0.03 40 40 LT T
+drag 5 top-right 0.97 0.03 -50 -30 TR R
+drag 7 bottom-left 0.03 0.97 -40 40 LB B
+drag 8 bottom-right 0.97 0.97 -60 -30 RB R 5 0
 
-xdotool windowactivate --sync "$main" key alt+F4  # openbox's close
+maximised() { xprop -id "$main" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
+
+# maximise_and_restore HOW MAXIMISE RESTORE: runs the command MAXIMISE, then
+# RESTORE, and checks the window between and after.
+maximise_and_restore() {
+  local how=$1 deadline
+  read -r L0 T0 R0 B0 < <(outer "$main")
+  eval "$2"
+  deadline=$((SECONDS + 10))
+  until maximised; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$how: the window was not maximised"
+    sleep 0.1
+  done
+  sleep 1  # long enough for a drag to have been followed, had one been taken for it
+  maximised || fail "$how: the window left the maximised state"
+  read -r L T R B < <(outer "$main")
+  [ $((R - L)) -ge $((area_w - 4)) ] && [ $((B - T)) -ge $((area_h - 4)) ] ||
+    fail "$how: maximised to $((R - L)) by $((B - T)) in a work area of $area_w by $area_h"
+  shoot "wm_maximised_${how// /_}"
+  eval "$3"
+  deadline=$((SECONDS + 10))
+  while maximised; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$how: the window was not restored"
+    sleep 0.1
+  done
+  settle
+  read -r L T R B < <(outer "$main")
+  [ "$L $T $R $B" = "$L0 $T0 $R0 $B0" ] || fail "$how: restored to $L $T $R $B, not $L0 $T0 $R0 $B0"
+  step "$how: maximised, then restored to $L $T $R $B"
+}
+
+maximise_and_restore "wmctrl" "wmctrl -i -r $main -b add,maximized_vert,maximized_horz" \
+  "wmctrl -i -r $main -b remove,maximized_vert,maximized_horz"
+if [ "$WM_NAME" != fluxbox ]; then  # fluxbox shades a window on a double click
+  double_click_title() {
+    local x y w h
+    read -r x y w h < <(client_device "$main")
+    xdotool mousemove $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
+  }
+  maximise_and_restore "double click" double_click_title double_click_title
+fi
+
+wmctrl -i -c "$main"  # the window manager's close
 await_program_end

@@ -1,58 +1,83 @@
 #pragma once
 
-// Tells when the user has resized a top-level window by dragging its frame
-// with the mouse, where the window system reports a resize only after the
-// window manager has made it (X11). The window manager owns the drag and
-// sizes the window from the pointer at every step, so the window must not
-// answer each step with sizes of its own: the two would fight, and the frame
-// would jitter. The drag is reported once, when it is over.
+// Tells when the user has resized a window by dragging its frame, where the
+// window manager owns the drag and the window learns of it only from what the
+// window system reports, one change after another (X11). The window must not
+// answer each step of the drag with sizes of its own: the two would fight and
+// the frame would jitter. The drag is reported once, when it is over.
 //
-// A drag begins with a change of place or size by the window system while a
-// mouse button is held, and ends when every button is up and the window's
-// place and size have come to rest. It was a drag of the frame when the size
-// changed, the window being in its normal state before and after. Size
-// changes the program makes itself, changes by other programs (no button
-// held), maximising and restoring are no drags.
+// A drag is a change of the window's size by the window system while a mouse
+// button is held, or within kAfterRelease after the last button came up:
+// window managers that draw only an outline while the pointer moves size the
+// window once, on the release. It is over when the window has kept its place
+// and size for one poll. It counts when the window was in its normal state
+// before and after it. Changes the program makes itself, changes by other
+// programs with no button involved, moves, maximising and restoring are no
+// drags.
+//
+// The reports must come in the order in which the window system made them;
+// then the time at which the program gets to them does not matter.
 
-#include <QObject>
-#include <QTimer>
+#include <chrono>
+#include <optional>
 
 #include "app/window_sizing.h"
 
-class QWidget;
-
-class FrameDragWatch : public QObject {
-  Q_OBJECT
- public:
-  /// Watches `window`, which must outlive this object.
-  explicit FrameDragWatch(QWidget& window);
-
- signals:
-  /// A drag is over: the window's outer rectangle, frame included, before the
-  /// drag and now.
-  void Ended(SizingRect before, SizingRect after);
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
-
- private:
-  void NoteGeometry(bool by_window_system);
-  void PollDragEnd();
-  /// Where the window is, frame included: by Qt's record, which is exact at
-  /// rest and for the program's own changes, before the X server has made them.
-  SizingRect OuterRect() const;
-  /// The same, from the X server, which is exact during and after a drag.
-  SizingRect ServerOuterRect() const;
-  SizingRect WithFrame(const QRect& client) const;
-
-  QWidget& window_;
-  QTimer poll_;             // runs from a change with a button held until it is over
-  SizingRect rest_;         // the outer rectangle before that change
-  bool rest_in_normal_state_ = true;
-  bool drag_start_in_normal_state_ = true;
-  SizingRect last_polled_;
+/// Where a window is, frame included, and whether it is in its normal state
+/// (not maximised, full-screen, minimised or shaded), at one moment.
+struct WindowPlace {
+  SizingRect Outer;
+  bool Normal = true;
+  bool operator==(const WindowPlace&) const = default;
 };
 
-/// Whether a mouse button is held now, also while the window manager has
-/// grabbed the pointer for a move or a resize.
-bool MouseButtonHeld();
+class FrameDrag {
+ public:
+  using Clock = std::chrono::steady_clock;
+  /// How long after the release a change of size still belongs to the drag.
+  static constexpr Clock::duration kAfterRelease = std::chrono::milliseconds(500);
+
+  /// A drag that is over: the window's outer rectangle before and after it.
+  struct Drag {
+    SizingRect Before;
+    SizingRect After;
+  };
+
+  /// Starts with the window at `place`.
+  explicit FrameDrag(const WindowPlace& place) : last_(place) {}
+
+  /// The first mouse button has gone down, anywhere on the screen.
+  void Pressed();
+  /// The last button held has come up, at `now`.
+  void Released(Clock::time_point now);
+  /// The window system has changed the window's place, size or frame; at
+  /// `now` the window is at `place`.
+  void Changed(Clock::time_point now, const WindowPlace& place);
+  /// The program is about to change the window itself: what follows until
+  /// the next press is not the user's drag.
+  void OwnChange();
+
+  /// Whether Poll must be called, every few tens of milliseconds.
+  bool Polling() const { return phase_ == Phase::kAfterRelease || phase_ == Phase::kSettling; }
+  /// The window is at `place` at `now`. Returns the drag when it is over and
+  /// counts, once; nothing otherwise.
+  std::optional<Drag> Poll(Clock::time_point now, const WindowPlace& place);
+
+ private:
+  enum class Phase {
+    kIdle,          // no button held, no drag pending
+    kHeld,          // a button is held
+    kAfterRelease,  // released without a change of size yet: one may still come
+    kSettling,      // resized; waits until the window keeps still
+  };
+
+  void Settle();
+  bool Expired(Clock::time_point now) const { return now - released_ > kAfterRelease; }
+
+  Phase phase_ = Phase::kIdle;
+  WindowPlace last_;    // the latest place reported
+  WindowPlace before_;  // the place when the first button went down
+  bool resized_ = false;
+  Clock::time_point released_;
+  std::optional<WindowPlace> polled_;  // the place at the previous poll while settling
+};

@@ -7,6 +7,6 @@
 class TTarvoloForm;
 
 /// Shows `form` and runs the message loop until it has closed and the handler
-/// that closed it has returned. A window that the window system destroys from
-/// outside is closed as if the user had closed it. Gives the exit status, 0.
+/// that closed it has returned; a window destroyed from outside has closed
+/// too. Gives the exit status, 0.
 int RunUntilClosed(TTarvoloForm& form);

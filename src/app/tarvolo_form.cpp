@@ -8,7 +8,6 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 #ifdef Q_OS_WIN
 #include <windows.h>
 #endif
@@ -16,7 +15,6 @@
 #include <functional>
 #include <string>
 
-#include "app/frame_drag.h"
 #include "app/qt_text.h"
 #include "platform/application.h"
 
@@ -31,6 +29,8 @@ const char kCrLf[] = "\r\n";
 
 constexpr int kMinWidth = 600;
 constexpr int kMinHeight = 380;
+constexpr int kSplashWidth = 622;
+constexpr int kSplashHeight = 383;
 constexpr int kSplashMilliseconds = 6000;
 
 // Character heights in pixels of Tahoma 8, 10 and 12 pt at 96 dpi.
@@ -104,9 +104,11 @@ TTarvoloForm::TTarvoloForm() {
   resize(923, 570);
   BuildLayout();
   ConnectHandlers();
-#ifndef Q_OS_WIN
-  connect(new FrameDragWatch(*this), &FrameDragWatch::Ended, this, &TTarvoloForm::FollowFrameDrag);
-#endif
+  frame_ = WindowFrame::For(*this);
+  connect(frame_.get(), &WindowFrame::Changed, this, &TTarvoloForm::AdoptFrame);
+  connect(frame_.get(), &WindowFrame::DragEnded, this, &TTarvoloForm::FollowFrameDrag);
+  // Closed as the user would close it, once the window system's report is handled.
+  connect(frame_.get(), &WindowFrame::Destroyed, this, &QWidget::close, Qt::QueuedConnection);
 }
 
 TTarvoloForm::~TTarvoloForm() { FormDestroy(); }
@@ -211,8 +213,8 @@ void TTarvoloForm::FormShow() {
   VraagPanel->SetVisible(false);
   SuperclusterPanel->SetVisible(false);
   SplashTimer->start();
-  SetOuterHeight(383);
-  SetOuterWidth(622);
+  SetOuterHeight(kSplashHeight);
+  SetOuterWidth(kSplashWidth);
   HonosPlus = std::make_unique<THonosPlus>();
   HonosPlus->SetBestandsnaam_Dynamisch_X("Dynamisch_X.csv");
   HonosPlus->SetBestandsnaam_Dynamisch_Y("Dynamisch_Y.csv");
@@ -309,34 +311,18 @@ void TTarvoloForm::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   if (shown_) return;
   shown_ = true;
+  // The window is not on screen yet: with its frame known now, it appears
+  // at its outer size in the middle of the work area.
+  frame_->RequestExtents();
+  AdoptFrame();
   FormShow();
   CentreOnScreen();
-  // No event tells of the frame: it is known once the window is on screen.
-  windowHandle()->installEventFilter(this);
-}
-
-bool TTarvoloForm::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == windowHandle() && event->type() == QEvent::Expose && windowHandle()->isExposed()) {
-    windowHandle()->removeEventFilter(this);
-    AdoptFrame();
-  }
-  return QWidget::eventFilter(watched, event);
 }
 
 void TTarvoloForm::closeEvent(QCloseEvent* event) {
   if (HonosPlus) FormCloseQuery();
   event->accept();
   emit Closed();
-}
-
-void TTarvoloForm::moveEvent(QMoveEvent* event) {
-  QWidget::moveEvent(event);
-  AdoptFrame();
-}
-
-void TTarvoloForm::resizeEvent(QResizeEvent* event) {
-  QWidget::resizeEvent(event);
-  AdoptFrame();
 }
 
 void TTarvoloForm::ZetHoogte() {
@@ -368,56 +354,57 @@ bool TTarvoloForm::nativeEvent(const QByteArray& eventType, void* message, qintp
   auto* msg = static_cast<MSG*>(message);
   if (msg->message == WM_SIZING && ResultaatPanel->Visible()) {
     auto* rect = reinterpret_cast<RECT*>(msg->lParam);
-    SizingRect proposed{rect->left, rect->top, rect->right, rect->bottom};
-    WmSizing(static_cast<unsigned>(msg->wParam), proposed, ToPixelSize(OuterSize()), ImageSize(), ScreenLimit());
+    SizingRect proposed{rect->left, rect->top, rect->right, rect->bottom};  // device pixels
+    WmSizingOnDevice(static_cast<unsigned>(msg->wParam), proposed, ToPixelSize(OuterSize()), ImageSize(),
+                     ScreenLimit(), ScaleOf(*this));
     *rect = RECT{proposed.Left, proposed.Top, proposed.Right, proposed.Bottom};
   }
   return QWidget::nativeEvent(eventType, message, result);  // the default handling
 }
 #endif
 
-QSize TTarvoloForm::OuterSize() const { return frameGeometry().size(); }
+QSize TTarvoloForm::OuterSize() const { return size().grownBy(frame_->Extents()); }
 
-QMargins TTarvoloForm::FrameMargins() const {
-  const QRect outer = frameGeometry();
-  const QRect inner = geometry();
-  return {inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-          outer.bottom() - inner.bottom()};
+QPoint TTarvoloForm::OuterTopLeft() const {
+  const QMargins frame = frame_->Extents();
+  return geometry().topLeft() - QPoint(frame.left(), frame.top());
 }
 
 void TTarvoloForm::AdoptFrame() {
-  const QMargins frame = FrameMargins();
-  if (frame == frame_) return;
-  const QSize growth(frame.left() + frame.right() - frame_.left() - frame_.right(),
-                     frame.top() + frame.bottom() - frame_.top() - frame_.bottom());
-  frame_ = frame;
+  if (!frame_->InNormalState()) return;
+  const QMargins frame = frame_->Extents();
+  if (frame == adopted_frame_) return;
+  adopted_frame_ = frame;
   setMinimumSize(kMinWidth - frame.left() - frame.right(), kMinHeight - frame.top() - frame.bottom());
-  resize(size() - growth);
-  // The window was centred at its showing, before it had a frame.
-  if (SplashTimer->isActive()) CentreOnScreen();
+  if (!SplashTimer->isActive()) return;
+  SetOuterHeight(kSplashHeight);
+  SetOuterWidth(kSplashWidth);
+  CentreOnScreen();
 }
 
 void TTarvoloForm::SetOuterHeight(int height) {
-  AdoptFrame();
-  resize(width(), height - frame_.top() - frame_.bottom());
+  const QMargins frame = frame_->Extents();
+  frame_->NoteOwnChange();
+  resize(width(), height - frame.top() - frame.bottom());
 }
 
 void TTarvoloForm::SetOuterWidth(int width) {
-  AdoptFrame();
-  resize(width - frame_.left() - frame_.right(), height());
+  const QMargins frame = frame_->Extents();
+  frame_->NoteOwnChange();
+  resize(width - frame.left() - frame.right(), height());
 }
 
 void TTarvoloForm::SetOuterGeometry(const SizingRect& outer) {
-  AdoptFrame();
-  setGeometry(outer.Left + frame_.left(), outer.Top + frame_.top(),
-              outer.Right - outer.Left - frame_.left() - frame_.right(),
-              outer.Bottom - outer.Top - frame_.top() - frame_.bottom());
+  const QMargins frame = frame_->Extents();
+  frame_->NoteOwnChange();
+  setGeometry(QRect(QPoint(outer.Left, outer.Top), QPoint(outer.Right - 1, outer.Bottom - 1)) - frame);
 }
 
 void TTarvoloForm::CentreOnScreen() {
   const QRect area = screen()->availableGeometry();
   const QSize outer = OuterSize();
-  move(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+  const QPoint corner(area.x() + (area.width() - outer.width()) / 2, area.y() + (area.height() - outer.height()) / 2);
+  SetOuterGeometry({corner.x(), corner.y(), corner.x() + outer.width(), corner.y() + outer.height()});
 }
 
 PixelSize TTarvoloForm::ScreenLimit() const { return ToPixelSize(screen()->availableGeometry().size()); }

@@ -16,6 +16,7 @@
 #include "app/qt_controls.h"
 #include "app/qt_image.h"
 #include "app/splash_image.h"
+#include "app/window_frame.h"
 #include "app/window_sizing.h"
 #include "engine/honos_plus.h"
 
@@ -67,6 +68,8 @@ class TTarvoloForm : public QWidget {
 
   /// The window's size with its frame, as the sizes above count it.
   QSize OuterSize() const;
+  /// The window's top-left corner, frame included.
+  QPoint OuterTopLeft() const;
 
  signals:
   /// The window has closed; the program ends once the running handler returns.
@@ -74,11 +77,7 @@ class TTarvoloForm : public QWidget {
 
  protected:
   void showEvent(QShowEvent* event) override;
-  /// Adopts the frame the window manager adds when it first maps the window.
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
-  void moveEvent(QMoveEvent* event) override;
-  void resizeEvent(QResizeEvent* event) override;
 #ifdef Q_OS_WIN
   /// Applies the drag rule to WM_SIZING's proposed rectangle, then passes it on.
   bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
@@ -98,18 +97,25 @@ class TTarvoloForm : public QWidget {
   void FollowFrameDrag(SizingRect before, SizingRect after);
   PixelSize ImageSize();
 
-  QMargins FrameMargins() const;
-  /// Follows a frame that the window manager adds or changes: the outer size
-  /// stays; a window framed while its splash shows is centred again.
+  /// Follows a frame that the window manager adds or changes while the
+  /// window is in its normal state: the minimum outer size stays, and while
+  /// the splash shows, so do its outer size and its place in the middle.
+  /// Nothing else changes size: outside the normal state the window manager
+  /// owns the size, and would take a change as a wish to leave that state.
   void AdoptFrame();
+  // Each sets an outer size as the wanted size less the frame now known.
   void SetOuterHeight(int height);
   void SetOuterWidth(int width);
+  /// Places the client area inside `outer` by the frame now known, rather
+  /// than asking for the frame's corner: the window manager keeps the client
+  /// area where it is asked to be (static gravity), whatever the frame.
   void SetOuterGeometry(const SizingRect& outer);
   void CentreOnScreen();
   /// The size of the screen's available area, which no sizing rule exceeds.
   PixelSize ScreenLimit() const;
 
   std::unique_ptr<THonosPlus> HonosPlus;
-  QMargins frame_;
+  std::unique_ptr<WindowFrame> frame_;
+  QMargins adopted_frame_;  // the frame the minimum size was last set for
   bool shown_ = false;
 };

@@ -1,7 +1,26 @@
 #include "app/window_sizing.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <cstdint>
+
+namespace {
+
+int Rounded(double pixels) { return static_cast<int>(std::lround(pixels)); }
+
+int ToLogicalPoint(int device, int origin, double factor) { return origin + Rounded((device - origin) / factor); }
+
+}  // namespace
+
+SizingRect ToLogical(const SizingRect& device, const PixelScale& scale) {
+  const int left = ToLogicalPoint(device.Left, scale.OriginX, scale.Factor);
+  const int top = ToLogicalPoint(device.Top, scale.OriginY, scale.Factor);
+  return {left, top, left + ToLogical(device.Right - device.Left, scale),
+          top + ToLogical(device.Bottom - device.Top, scale)};
+}
+
+int ToLogical(int device_length, const PixelScale& scale) { return Rounded(device_length / scale.Factor); }
 
 // 2.2 is 11 / 5; integer arithmetic keeps multiples of 11 exact where a
 // double division would land just below them.
@@ -37,12 +56,26 @@ void WmSizing(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize i
 }
 
 unsigned DraggedEdge(const SizingRect& before, const SizingRect& after) {
-  const bool left = after.Left != before.Left;
-  const bool right = after.Right != before.Right;
-  const bool top = after.Top != before.Top;
-  const bool bottom = after.Bottom != before.Bottom;
+  const auto moved = [](int from, int to) { return std::abs(to - from) > kEdgeSlack; };
+  const bool left = moved(before.Left, after.Left);
+  const bool right = moved(before.Right, after.Right);
+  const bool top = moved(before.Top, after.Top);
+  const bool bottom = moved(before.Bottom, after.Bottom);
   if ((left && right) || (top && bottom)) return 0;
   if (top) return left ? WMSZ_TOPLEFT : right ? WMSZ_TOPRIGHT : WMSZ_TOP;
   if (bottom) return left ? WMSZ_BOTTOMLEFT : right ? WMSZ_BOTTOMRIGHT : WMSZ_BOTTOM;
   return left ? WMSZ_LEFT : right ? WMSZ_RIGHT : 0;
+}
+
+void WmSizingOnDevice(unsigned edge, SizingRect& proposed, PixelSize window, PixelSize image, PixelSize limit,
+                      const PixelScale& scale) {
+  const SizingRect logical = ToLogical(proposed, scale);
+  SizingRect corrected = logical;
+  WmSizing(edge, corrected, window, image, limit);
+  // The moved edge is placed from its opposite one, which stays where the
+  // window system has it, at the corrected length.
+  const auto device_length = [&](int length) { return Rounded(length * scale.Factor); };
+  if (corrected.Bottom != logical.Bottom) proposed.Bottom = proposed.Top + device_length(corrected.Bottom - corrected.Top);
+  if (corrected.Right != logical.Right) proposed.Right = proposed.Left + device_length(corrected.Right - corrected.Left);
+  if (corrected.Top != logical.Top) proposed.Top = proposed.Bottom - device_length(corrected.Bottom - corrected.Top);
 }

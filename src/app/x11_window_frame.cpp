@@ -1,0 +1,286 @@
+#include "app/x11_window_frame.h"
+
+#include <QGuiApplication>
+#include <QThread>
+#include <QWidget>
+#include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+#include <xcb/xinput.h>
+
+namespace {
+
+// Often enough that the correction follows the release at once, seldom
+// enough to cost nothing; polls run only while a drag may be ending.
+constexpr int kPollMilliseconds = 40;
+// How long the first showing waits for the window manager to tell its frame.
+constexpr auto kFrameAnswerWait = std::chrono::milliseconds(500);
+
+template <typename Reply>
+using ReplyPtr = std::unique_ptr<Reply, decltype(&std::free)>;
+
+template <typename Reply>
+ReplyPtr<Reply> Owned(Reply* reply) {
+  return ReplyPtr<Reply>(reply, &std::free);
+}
+
+xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
+  const auto reply = Owned(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
+  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+// The 32-bit values of a property, empty when it is not set or has another type.
+template <typename Value>
+std::vector<Value> Property(xcb_connection_t* connection, xcb_window_t window, xcb_atom_t property,
+                            xcb_atom_t type) {
+  const auto reply = Owned(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, window, property, type, 0, 1024), nullptr));
+  if (!reply || reply->type != type || reply->format != 32) return {};
+  const auto* values = static_cast<const Value*>(xcb_get_property_value(reply.get()));
+  return std::vector<Value>(values, values + xcb_get_property_value_length(reply.get()) / 4);
+}
+
+// Asks for the server's raw button events on `root`, which reach every client
+// that asks, also during another client's grab (XInput 2.1 and later).
+bool SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
+  const auto version = Owned(
+      xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
+  if (!version || (version->major_version == 2 && version->minor_version < 1)) return false;
+  struct {
+    xcb_input_event_mask_t head;
+    std::uint32_t mask;
+  } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
+           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
+  return !Owned(xcb_request_check(connection, xcb_input_xi_select_events_checked(connection, root, 1, &select.head)));
+}
+
+// Buttons 4 to 7 are the wheel's: turning it is no drag.
+bool IsWheel(std::uint32_t button) { return button >= 4 && button <= 7; }
+
+// Waits until the server has carried out every request Qt has made so far,
+// so that another connection sees the windows Qt has created.
+void SyncWithQt() {
+  auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+  if (xcb_connection_t* qt = x11 ? x11->connection() : nullptr)
+    Owned(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+}
+
+}  // namespace
+
+std::unique_ptr<X11WindowFrame> X11WindowFrame::Connect(QWidget& window) {
+  const xcb_window_t id = window.winId();
+  SyncWithQt();
+  xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  const auto geometry =
+      xcb_connection_has_error(connection)
+          ? Owned<xcb_get_geometry_reply_t>(nullptr)
+          : Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
+  const xcb_query_extension_reply_t* xinput = xcb_get_extension_data(connection, &xcb_input_id);
+  if (!geometry || !xinput || !xinput->present) {
+    xcb_disconnect(connection);
+    return nullptr;
+  }
+  // The root of the window's own screen, which need not be the first.
+  return std::unique_ptr<X11WindowFrame>(new X11WindowFrame(window, connection, geometry->root, xinput->major_opcode));
+}
+
+X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xcb_window_t root,
+                               std::uint8_t xinput_opcode)
+    : window_(window),
+      connection_(connection),
+      id_(window.winId()),
+      root_(root),
+      xinput_opcode_(xinput_opcode),
+      atoms_{Atom(connection, "_NET_FRAME_EXTENTS"),
+             Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
+             Atom(connection, "_NET_SUPPORTED"),
+             Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
+             Atom(connection, "_NET_WM_STATE"),
+             Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
+             Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
+             Atom(connection, "_NET_WM_STATE_FULLSCREEN"),
+             Atom(connection, "_NET_WM_STATE_HIDDEN"),
+             Atom(connection, "_NET_WM_STATE_SHADED")},
+      drag_(WindowPlace{}),
+      notifier_(xcb_get_file_descriptor(connection), QSocketNotifier::Read) {
+  poll_.setInterval(kPollMilliseconds);
+  connect(&poll_, &QTimer::timeout, this, &X11WindowFrame::Poll);
+  read_soon_.setSingleShot(true);
+  read_soon_.setInterval(0);
+  connect(&read_soon_, &QTimer::timeout, this, &X11WindowFrame::ReadEvents);
+  connect(&notifier_, &QSocketNotifier::activated, this, &X11WindowFrame::ReadEvents);
+
+  const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
+  SelectRawButtons(connection_, root_);
+  ReadExtents();
+  drag_ = FrameDrag(Place());
+}
+
+X11WindowFrame::~X11WindowFrame() {
+  notifier_.setEnabled(false);
+  xcb_disconnect(connection_);
+}
+
+void X11WindowFrame::RequestExtents() {
+  if (!WindowManagerSupports(atoms_.request_frame_extents)) return;
+  xcb_client_message_event_t request{};
+  request.response_type = XCB_CLIENT_MESSAGE;
+  request.format = 32;
+  request.window = id_;
+  request.type = atoms_.request_frame_extents;
+  xcb_send_event(connection_, 0, root_, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                 reinterpret_cast<const char*>(&request));
+  xcb_flush(connection_);
+  // The window is not shown yet, so nothing else waits on the program.
+  const auto deadline = FrameDrag::Clock::now() + kFrameAnswerWait;
+  while (!ReadExtents() && FrameDrag::Clock::now() < deadline) QThread::msleep(5);
+  ReadEventsSoon();
+}
+
+QMargins X11WindowFrame::Extents() const {
+  const PixelScale scale = ScaleOf(window_);
+  return {ToLogical(extents_.left(), scale), ToLogical(extents_.top(), scale), ToLogical(extents_.right(), scale),
+          ToLogical(extents_.bottom(), scale)};
+}
+
+bool X11WindowFrame::InNormalState() const {
+  const auto states = Property<xcb_atom_t>(connection_, id_, atoms_.state, XCB_ATOM_ATOM);
+  ReadEventsSoon();
+  for (const xcb_atom_t state : states) {
+    if (state == atoms_.maximized_vert || state == atoms_.maximized_horz || state == atoms_.fullscreen ||
+        state == atoms_.hidden || state == atoms_.shaded)
+      return false;
+  }
+  return true;
+}
+
+void X11WindowFrame::ReadEvents() {
+  while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    Handle(*event);
+    std::free(event);
+  }
+  if (xcb_connection_has_error(connection_)) {
+    notifier_.setEnabled(false);
+    poll_.stop();
+  }
+}
+
+void X11WindowFrame::ReadEventsSoon() const {
+  if (!read_soon_.isActive()) read_soon_.start();
+}
+
+void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
+  switch (event.response_type & ~0x80) {
+    case XCB_CONFIGURE_NOTIFY:
+      if (reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == id_) NoteChange();
+      break;
+    case XCB_PROPERTY_NOTIFY: {
+      const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t&>(event).atom;
+      if (atom == atoms_.frame_extents) {
+        const QMargins before = extents_;
+        ReadExtents();
+        if (extents_ == before) break;
+      } else if (atom != atoms_.state) {
+        break;
+      }
+      NoteChange();
+      emit Changed();
+      break;
+    }
+    case XCB_DESTROY_NOTIFY:
+      if (reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == id_) emit Destroyed();
+      break;
+    case XCB_GE_GENERIC: {
+      const auto& raw = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
+      if (raw.extension == xinput_opcode_) HandleButton(raw.event_type, raw.detail);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void X11WindowFrame::HandleButton(std::uint16_t type, std::uint32_t button) {
+  if (IsWheel(button) || button >= 32) return;
+  const std::uint32_t held = buttons_;
+  if (type == XCB_INPUT_RAW_BUTTON_PRESS) {
+    buttons_ |= 1u << button;
+    if (held == 0) drag_.Pressed();
+  } else if (type == XCB_INPUT_RAW_BUTTON_RELEASE) {
+    buttons_ &= ~(1u << button);
+    if (held != 0 && buttons_ == 0) drag_.Released(FrameDrag::Clock::now());
+  }
+  UpdatePolling();
+}
+
+void X11WindowFrame::NoteChange() {
+  drag_.Changed(FrameDrag::Clock::now(), Place());
+  UpdatePolling();
+}
+
+void X11WindowFrame::Poll() {
+  ReadEvents();  // what happened before this poll counts first
+  if (const std::optional<FrameDrag::Drag> drag = drag_.Poll(FrameDrag::Clock::now(), Place()))
+    emit DragEnded(drag->Before, drag->After);
+  UpdatePolling();
+}
+
+void X11WindowFrame::UpdatePolling() {
+  if (!drag_.Polling()) {
+    poll_.stop();
+  } else if (!poll_.isActive()) {
+    poll_.start();
+  }
+}
+
+bool X11WindowFrame::ReadExtents() {
+  const auto values = Property<std::int32_t>(connection_, id_, atoms_.frame_extents, XCB_ATOM_CARDINAL);
+  if (values.size() != 4) return false;
+  // _NET_FRAME_EXTENTS is left, right, top, bottom. A frame that the window
+  // manager is still building can report widths that fit no window.
+  const QMargins extents(values[0], values[2], values[1], values[3]);
+  const SizingRect client = ClientOnScreen();
+  const int width = client.Right - client.Left;
+  const int height = client.Bottom - client.Top;
+  if (extents.left() < 0 || extents.top() < 0 || extents.right() < 0 || extents.bottom() < 0 ||
+      extents.left() > width || extents.right() > width || extents.top() > height || extents.bottom() > height)
+    return false;
+  extents_ = extents;
+  return true;
+}
+
+bool X11WindowFrame::WindowManagerSupports(xcb_atom_t atom) const {
+  // A window manager that has gone may leave its properties behind; a live
+  // one names a window of its own that names itself.
+  const auto check = Property<xcb_window_t>(connection_, root_, atoms_.supporting_wm_check, XCB_ATOM_WINDOW);
+  if (check.size() != 1 ||
+      Property<xcb_window_t>(connection_, check[0], atoms_.supporting_wm_check, XCB_ATOM_WINDOW) != check)
+    return false;
+  const auto supported = Property<xcb_atom_t>(connection_, root_, atoms_.supported, XCB_ATOM_ATOM);
+  return std::find(supported.begin(), supported.end(), atom) != supported.end();
+}
+
+SizingRect X11WindowFrame::ClientOnScreen() const {
+  // Qt learns the window's place and size from separate notifications, so
+  // its record can hold the new place with the old size; the server's is exact.
+  const auto geometry = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id_), nullptr));
+  const auto place = Owned(xcb_translate_coordinates_reply(
+      connection_, xcb_translate_coordinates(connection_, id_, root_, 0, 0), nullptr));
+  ReadEventsSoon();
+  if (!geometry || !place) return {};
+  return {place->dst_x, place->dst_y, place->dst_x + geometry->width, place->dst_y + geometry->height};
+}
+
+WindowPlace X11WindowFrame::Place() const {
+  const SizingRect client = ToLogical(ClientOnScreen(), ScaleOf(window_));
+  const QMargins frame = Extents();
+  return {{client.Left - frame.left(), client.Top - frame.top(), client.Right + frame.right(),
+           client.Bottom + frame.bottom()},
+          InNormalState()};
+}
+

@@ -1,0 +1,77 @@
+#pragma once
+
+// The X server's account of a top-level window: its frame from the window
+// manager's _NET_FRAME_EXTENTS, its state from _NET_WM_STATE, its place from
+// the server's geometry, the mouse buttons from XInput 2 raw events on the
+// root window (which arrive even while the window manager has grabbed the
+// pointer for a drag) and its destruction.
+//
+// It reads them on an X connection of its own, so that they arrive in the
+// order in which the server made them, whatever Qt does with its own events
+// and however late the program gets to them. The server counts in device
+// pixels; everything given out is in Qt's logical pixels.
+
+#include <QMargins>
+#include <QSocketNotifier>
+#include <QTimer>
+#include <memory>
+#include <xcb/xcb.h>
+
+#include "app/frame_drag.h"
+#include "app/window_frame.h"
+
+class X11WindowFrame : public WindowFrame {
+  Q_OBJECT
+ public:
+  /// Watches `window`, a top-level widget that must outlive the result, on a
+  /// new connection to the server named by DISPLAY. Returns nullptr when that
+  /// server cannot be reached or does not hold the window.
+  static std::unique_ptr<X11WindowFrame> Connect(QWidget& window);
+  ~X11WindowFrame() override;
+  X11WindowFrame(const X11WindowFrame&) = delete;
+  X11WindowFrame& operator=(const X11WindowFrame&) = delete;
+
+  void RequestExtents() override;
+  QMargins Extents() const override;
+  bool InNormalState() const override;
+  void NoteOwnChange() override { drag_.OwnChange(); }
+
+ private:
+  struct Atoms {
+    xcb_atom_t frame_extents, request_frame_extents, supported, supporting_wm_check, state, maximized_vert,
+        maximized_horz, fullscreen, hidden, shaded;
+  };
+
+  X11WindowFrame(QWidget& window, xcb_connection_t* connection, xcb_window_t root, std::uint8_t xinput_opcode);
+
+  void ReadEvents();
+  /// Events that a round trip has queued are read once control is back in
+  /// the event loop: the socket shows nothing more for them.
+  void ReadEventsSoon() const;
+  void Handle(const xcb_generic_event_t& event);
+  void HandleButton(std::uint16_t type, std::uint32_t button);
+  void NoteChange();
+  void Poll();
+  void UpdatePolling();
+
+  /// Reads the frame's widths; false when the window manager has set none
+  /// that fit the window.
+  bool ReadExtents();
+  bool WindowManagerSupports(xcb_atom_t atom) const;
+  /// The window's client area on the screen, in device pixels.
+  SizingRect ClientOnScreen() const;
+  WindowPlace Place() const;
+
+  QWidget& window_;
+  xcb_connection_t* connection_;
+  const xcb_window_t id_;
+  const xcb_window_t root_;
+  const std::uint8_t xinput_opcode_;
+  Atoms atoms_;
+  QMargins extents_;  // device pixels
+  std::uint32_t buttons_ = 0;  // one bit per button held
+  FrameDrag drag_;
+  QTimer poll_;
+  QSocketNotifier notifier_;
+  mutable QTimer read_soon_;
+};

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Runs a command on the current X display with a window manager managing it,
+# as on a desktop: windows get a frame, and the window manager owns their
+# moves and resizes. Tells the command how that window manager resizes a
+# window with the mouse: WM_RESIZE_KEY and WM_RESIZE_BUTTON, held together
+# anywhere in the window, resize it by the edge or corner nearest the pointer.
+# Exits with the command's status.
+#
+#   openbox  Alt + right button; the frame follows the pointer.
+#   mutter   GNOME's window manager, as `mutter --x11`: Super + middle button;
+#            the frame follows the pointer.
+#   fluxbox  Alt + right button, by the nearest corner; with its default
+#            settings it draws only an outline while the pointer moves and
+#            resizes the window once, on the release.
+#
+# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_wm.sh <window manager> <command> [args...]
+set -euo pipefail
+
+wm=$1
+shift
+home=$(mktemp -d)  # the window manager's own settings start from its defaults
+case $wm in
+  openbox)
+    HOME=$home openbox --sm-disable >/dev/null 2>&1 &
+    export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3
+    ;;
+  mutter)
+    mkdir -m 700 "$home/run"
+    HOME=$home XDG_RUNTIME_DIR=$home/run dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 &
+    export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2
+    ;;
+  fluxbox)
+    HOME=$home fluxbox >/dev/null 2>&1 &
+    export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3
+    ;;
+  *)
+    echo "with_wm: unknown window manager $wm" >&2
+    exit 2
+    ;;
+esac
+wm_pid=$!
+trap 'kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+
+# The window manager has taken the screen once it names itself on the root
+# window, with a window of its own that names itself too.
+wm_ready() {
+  local check
+  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
+  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
+}
+deadline=$((SECONDS + 30))
+until wm_ready; do
+  if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+    echo "with_wm: $wm did not start" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+
+export WM_NAME=$wm
+"$@"
