@@ -157,7 +157,7 @@ class TarvoloFormTest : public QObject {
     QCOMPARE(form->SelecteerUitlegLabel->text(),
              QStringLiteral("De voorgestelde zorgtypering heeft een * achter de naam.\nHieronder is visueel te zien "
                             "hoe de gekozen zorgtypering past bij de HoNOS+ antwoorden."));
-    const QPoint corner = form->frameGeometry().topLeft();
+    const QPoint corner = form->OuterTopLeft();
 
     bool choice_under_disclaimer = false;
     app->on_message = [&](const std::string&) {
@@ -168,7 +168,7 @@ class TarvoloFormTest : public QObject {
     QVERIFY(!form->SplashTimer->isActive());
     QVERIFY(!form->SplashPanel->isVisible());
     QCOMPARE(form->OuterSize(), QSize(950, 440));
-    QCOMPARE(form->frameGeometry().topLeft(), corner);
+    QCOMPARE(form->OuterTopLeft(), corner);
     QVERIFY(choice_under_disclaimer);
     QCoreApplication::processEvents();  // lays the window out, as the disclaimer's own loop does
     const int width = form->width();    // the client area, inside the frame
@@ -273,14 +273,14 @@ class TarvoloFormTest : public QObject {
     QVERIFY(form->ResultaatComboBox->ItemIndex() >= 0);  // the tree's type, preselected
     const std::size_t dynamic_questions = user->asked().size();
     QVERIFY(dynamic_questions < 20);
-    const QPoint corner = form->frameGeometry().topLeft();
+    const QPoint corner = form->OuterTopLeft();
     ClickSelecteer();
 
     // The result now shows while the height rule runs: the diagram gets its 2.2 to 1.
     QCOMPARE(form->OuterSize().width(), 950);
     QVERIFY(form->OuterSize().height() > 440);
     QCOMPARE(form->ResultaatImage->height(), DesiredImageHeight(form->ResultaatImage->width()));
-    QCOMPARE(form->frameGeometry().topLeft(), corner);
+    QCOMPARE(form->OuterTopLeft(), corner);
     QCOMPARE(app->messages, std::vector<std::string>{kSampleMessage});
     QCOMPARE(user->asked().size(), std::size_t{20});  // the sampled route asked only the other items
     QVERIFY(!form->Steekproef);

@@ -74,9 +74,53 @@ TEST(WindowSizing, DraggedEdgeIsToldFromTheEdgesThatMoved) {
       {{90, 50, 1050, 500}, WMSZ_BOTTOMLEFT},    {{100, 50, 1060, 500}, WMSZ_BOTTOMRIGHT},
       {before, 0},                               {{110, 60, 1060, 500}, 0},  // moved, not resized
       {{90, 50, 1060, 490}, 0},
+      // A window manager's rounding of the side nobody dragged is no drag of it.
+      {{100, 50, 900, 488}, WMSZ_RIGHT},         {{100, 48, 1050, 430}, WMSZ_BOTTOM},
+      {{98, 50, 1050, 492}, 0},                  {{100, 50, 1053, 490}, WMSZ_RIGHT},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(DraggedEdge(before, c.after), c.edge)
         << c.after.Left << "," << c.after.Top << "," << c.after.Right << "," << c.after.Bottom;
+  }
+}
+
+TEST(WindowSizing, DevicePixelsBecomeLogicalAsQtCountsThem) {
+  struct Case {
+    const char* name;
+    SizingRect device;
+    PixelScale scale;
+    SizingRect logical;
+  } cases[] = {
+      {"scale 1", {329, 320, 1279, 760}, {0, 0, 1}, {329, 320, 1279, 760}},
+      {"scale 2", {658, 640, 2558, 1520}, {0, 0, 2}, {329, 320, 1279, 760}},
+      {"odd device pixels round", {659, 641, 2560, 1522}, {0, 0, 2}, {330, 321, 1281, 762}},
+      {"a second screen keeps its corner", {1280 + 200, 100, 1280 + 600, 300}, {1280, 0, 2}, {1380, 50, 1580, 150}},
+      {"left of the first screen", {-1000, 0, -600, 200}, {-1280, 0, 2}, {-1140, 0, -940, 100}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToLogical(c.device, c.scale), c.logical) << c.name;
+  EXPECT_EQ(ToLogical(37, {0, 0, 2}), 19) << "a frame's width";
+  EXPECT_EQ(ToLogical(37, {0, 0, 1}), 37);
+}
+
+TEST(WindowSizing, DragRuleOnDevicePixelsMovesOnlyTheNamedEdge) {
+  // At scale 2 a window of 950 by 440 logical pixels whose 880 by 300 image
+  // wants to be 400 high, or 660 wide.
+  const PixelSize window{950, 440};
+  const PixelSize image{880, 300};
+  const PixelScale scale{0, 0, 2};
+  const SizingRect proposed{201, 101, 2101, 981};  // odd edges, which no logical edge maps to exactly
+  struct Case {
+    unsigned edge;
+    SizingRect expected;
+  } cases[] = {
+      {WMSZ_RIGHT, {201, 101, 2101, 101 + 2 * 540}},
+      {WMSZ_BOTTOM, {201, 101, 201 + 2 * 730, 981}},
+      {WMSZ_TOPLEFT, {201, 981 - 2 * 540, 2101, 981}},
+      {0, proposed},
+  };
+  for (const Case& c : cases) {
+    SizingRect rect = proposed;
+    WmSizingOnDevice(c.edge, rect, window, image, {1280, 1024}, scale);
+    EXPECT_EQ(rect, c.expected) << "edge " << c.edge;
   }
 }

@@ -61,12 +61,17 @@ bool SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
 // Buttons 4 to 7 are the wheel's: turning it is no drag.
 bool IsWheel(std::uint32_t button) { return button >= 4 && button <= 7; }
 
+// Waits until the server has carried out every request sent on `connection`;
+// the events it made before then are queued by the time this returns.
+void Sync(xcb_connection_t* connection) {
+  Owned(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 // Waits until the server has carried out every request Qt has made so far,
 // so that another connection sees the windows Qt has created.
 void SyncWithQt() {
   auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-  if (xcb_connection_t* qt = x11 ? x11->connection() : nullptr)
-    Owned(xcb_get_input_focus_reply(qt, xcb_get_input_focus(qt), nullptr));
+  if (xcb_connection_t* qt = x11 ? x11->connection() : nullptr) Sync(qt);
 }
 
 }  // namespace
@@ -157,6 +162,15 @@ bool X11WindowFrame::InNormalState() const {
       return false;
   }
   return true;
+}
+
+void X11WindowFrame::NoteOwnChange() {
+  // The program acts on what Qt's own connection has told it, which may be
+  // ahead of this one: what the server had done by now is read first, so that
+  // a click the program answers is not taken for the start of a drag.
+  Sync(connection_);
+  ReadEvents();
+  drag_.OwnChange();
 }
 
 void X11WindowFrame::ReadEvents() {

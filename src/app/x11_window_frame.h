@@ -34,7 +34,7 @@ class X11WindowFrame : public WindowFrame {
   void RequestExtents() override;
   QMargins Extents() const override;
   bool InNormalState() const override;
-  void NoteOwnChange() override { drag_.OwnChange(); }
+  void NoteOwnChange() override;
 
  private:
   struct Atoms {

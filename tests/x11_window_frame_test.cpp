@@ -1,0 +1,245 @@
+// The X server's account of a window, on a real X server without a window
+// manager: the test plays the window manager and the other programs itself,
+// on a connection of its own, and holds the mouse buttons through xdotool.
+// Run under xvfb-run with QT_QPA_PLATFORM=xcb, at any QT_SCALE_FACTOR.
+
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWidget>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+#include <xcb/xcb.h>
+
+#include "app/window_frame.h"
+
+Q_DECLARE_METATYPE(SizingRect)
+
+namespace {
+
+// A connection of the test's own: the window manager and the other programs.
+class Server {
+ public:
+  Server() : connection_(xcb_connect(nullptr, nullptr)) {
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+  }
+  ~Server() { xcb_disconnect(connection_); }
+  Server(const Server&) = delete;
+  Server& operator=(const Server&) = delete;
+
+  xcb_connection_t* connection() const { return connection_; }
+  xcb_window_t root() const { return root_; }
+
+  xcb_atom_t Atom(const char* name) {
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection_, xcb_intern_atom(connection_, 0, std::strlen(name), name), nullptr);
+    const xcb_atom_t atom = reply->atom;
+    std::free(reply);
+    return atom;
+  }
+  void SetProperty(xcb_window_t window, const char* name, xcb_atom_t type, const std::vector<std::uint32_t>& values) {
+    xcb_change_property(connection_, XCB_PROP_MODE_REPLACE, window, Atom(name), type, 32, values.size(),
+                        values.data());
+    Sync();
+  }
+  void DeleteProperty(xcb_window_t window, const char* name) {
+    xcb_delete_property(connection_, window, Atom(name));
+    Sync();
+  }
+  /// Resizes `window` to `width` by `height` device pixels, in place.
+  void Resize(xcb_window_t window, std::uint32_t width, std::uint32_t height) {
+    const std::uint32_t size[] = {width, height};
+    xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+    Sync();
+  }
+  /// Waits until the server has carried out every request sent.
+  void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
+
+ private:
+  xcb_connection_t* connection_;
+  xcb_window_t root_;
+};
+
+void Xdotool(const QStringList& arguments) { QCOMPARE(QProcess::execute("xdotool", arguments), 0); }
+void PressButton() { Xdotool({"mousedown", "1"}); }
+void ReleaseButton() { Xdotool({"mouseup", "1"}); }
+
+}  // namespace
+
+class X11WindowFrameTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<Server> server;
+  std::unique_ptr<QWidget> window;
+  std::unique_ptr<WindowFrame> frame;
+
+  xcb_window_t Id() const { return static_cast<xcb_window_t>(window->winId()); }
+  int Device(int logical) const { return static_cast<int>(logical * window->devicePixelRatioF()); }
+  // The window's rectangle as the account gives it, from its logical geometry.
+  SizingRect Outer(const QRect& client) const {
+    return {client.left(), client.top(), client.right() + 1, client.bottom() + 1};
+  }
+
+ private slots:
+  void initTestCase() {
+    qRegisterMetaType<SizingRect>();
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X server");
+    server = std::make_unique<Server>();
+    Xdotool({"mousemove", "0", "0"});  // the buttons go down away from every window
+  }
+
+  void init() {
+    window = std::make_unique<QWidget>();
+    window->setGeometry(200, 100, 400, 300);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    frame = WindowFrame::For(*window);
+  }
+
+  void cleanup() {
+    frame.reset();
+    window.reset();
+  }
+
+  void frameFromTheWindowManagersProperty_data() {
+    QTest::addColumn<QList<int>>("extents");  // device pixels: left, right, top, bottom
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("a frame") << QList<int>{2, 2, 40, 8} << true;
+    QTest::newRow("no frame") << QList<int>{0, 0, 0, 0} << false;  // as before: nothing changes
+    QTest::newRow("negative") << QList<int>{0, 0, -622, 0} << false;
+    QTest::newRow("wider than the window") << QList<int>{1844, 0, 0, 0} << false;
+  }
+  void frameFromTheWindowManagersProperty() {
+    QFETCH(QList<int>, extents);
+    QFETCH(bool, taken);
+    QSignalSpy changed(frame.get(), &WindowFrame::Changed);
+    std::vector<std::uint32_t> values;
+    for (const int extent : extents) values.push_back(static_cast<std::uint32_t>(extent));
+    server->SetProperty(Id(), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, values);
+    QTest::qWait(200);
+
+    const double scale = window->devicePixelRatioF();
+    const auto logical = [&](int device) { return static_cast<int>(std::lround(device / scale)); };
+    const QMargins expected = taken ? QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
+                                               logical(extents[3]))
+                                    : QMargins();
+    QCOMPARE(frame->Extents(), expected);
+    QCOMPARE(changed.count(), taken ? 1 : 0);
+  }
+
+  void stateFromTheWindowManagersProperty_data() {
+    QTest::addColumn<QStringList>("states");
+    QTest::addColumn<bool>("normal");
+    QTest::newRow("none") << QStringList{} << true;
+    QTest::newRow("focused") << QStringList{"_NET_WM_STATE_FOCUSED"} << true;
+    QTest::newRow("maximised") << QStringList{"_NET_WM_STATE_MAXIMIZED_VERT", "_NET_WM_STATE_MAXIMIZED_HORZ"}
+                               << false;
+    QTest::newRow("full-screen") << QStringList{"_NET_WM_STATE_FULLSCREEN"} << false;
+    QTest::newRow("minimised") << QStringList{"_NET_WM_STATE_HIDDEN"} << false;
+  }
+  void stateFromTheWindowManagersProperty() {
+    QFETCH(QStringList, states);
+    QFETCH(bool, normal);
+    std::vector<std::uint32_t> atoms;
+    for (const QString& state : states) atoms.push_back(server->Atom(state.toLatin1().constData()));
+    server->SetProperty(Id(), "_NET_WM_STATE", XCB_ATOM_ATOM, atoms);
+    QCOMPARE(frame->InNormalState(), normal);
+  }
+
+  // A window manager that tells the frame it will add when asked, before the
+  // window is shown; with none, the answer is not waited for.
+  void extentsAskedForBeforeTheFirstShowing() {
+    QWidget unshown;
+    unshown.resize(400, 300);
+    const xcb_window_t id = static_cast<xcb_window_t>(unshown.winId());
+    std::unique_ptr<WindowFrame> unshown_frame = WindowFrame::For(unshown);
+
+    const auto started = std::chrono::steady_clock::now();
+    unshown_frame->RequestExtents();
+    QVERIFY(std::chrono::steady_clock::now() - started < std::chrono::milliseconds(100));
+    QCOMPARE(unshown_frame->Extents(), QMargins());
+
+    // The window manager: a window of its own that names itself, what it
+    // supports on the root window, and an answer on its own connection.
+    Server wm;
+    const xcb_window_t check = xcb_generate_id(wm.connection());
+    xcb_create_window(wm.connection(), XCB_COPY_FROM_PARENT, check, wm.root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    wm.SetProperty(check, "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check});
+    wm.SetProperty(wm.root(), "_NET_SUPPORTING_WM_CHECK", XCB_ATOM_WINDOW, {check});
+    wm.SetProperty(wm.root(), "_NET_SUPPORTED", XCB_ATOM_ATOM, {wm.Atom("_NET_REQUEST_FRAME_EXTENTS")});
+    const std::uint32_t watch = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(wm.connection(), wm.root(), XCB_CW_EVENT_MASK, &watch);
+    wm.Sync();
+    const xcb_atom_t request = wm.Atom("_NET_REQUEST_FRAME_EXTENTS");
+    std::thread answer([&] {
+      while (xcb_generic_event_t* event = xcb_wait_for_event(wm.connection())) {
+        const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+        const bool asked = (event->response_type & ~0x80) == XCB_CLIENT_MESSAGE && message->type == request &&
+                           message->window == id;
+        std::free(event);
+        if (asked) break;
+      }
+      wm.SetProperty(id, "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, {4, 4, 60, 10});
+    });
+    unshown_frame->RequestExtents();
+    answer.join();
+
+    const double scale = unshown.devicePixelRatioF();
+    const auto logical = [&](int device) { return static_cast<int>(std::lround(device / scale)); };
+    QCOMPARE(unshown_frame->Extents(), QMargins(logical(4), logical(60), logical(4), logical(10)));
+    wm.DeleteProperty(wm.root(), "_NET_SUPPORTED");
+    wm.DeleteProperty(wm.root(), "_NET_SUPPORTING_WM_CHECK");
+  }
+
+  // Each report reaches the program only after the whole sequence has been
+  // made: the program's own timing must not matter.
+  void dragsToldInTheServersOrder_data() {
+    QTest::addColumn<QString>("sequence");
+    QTest::addColumn<bool>("drag");
+    QTest::newRow("the frame follows the pointer") << "press resize release" << true;
+    QTest::newRow("an outline, sized on the release") << "press release resize" << true;
+    QTest::newRow("another program, no button") << "resize" << false;
+    QTest::newRow("the program's own size after a click") << "press release own resize" << false;
+    QTest::newRow("maximised after a double click") << "press release press release maximise resize" << false;
+  }
+  void dragsToldInTheServersOrder() {
+    QFETCH(QString, sequence);
+    QFETCH(bool, drag);
+    QSignalSpy ended(frame.get(), &WindowFrame::DragEnded);
+    const SizingRect before = Outer(window->geometry());
+    for (const QString& step : sequence.split(' ')) {
+      if (step == "press") PressButton();
+      if (step == "release") ReleaseButton();
+      if (step == "resize") server->Resize(Id(), Device(300), Device(250));
+      if (step == "own") frame->NoteOwnChange();
+      if (step == "maximise") {
+        server->SetProperty(Id(), "_NET_WM_STATE", XCB_ATOM_ATOM,
+                            {server->Atom("_NET_WM_STATE_MAXIMIZED_VERT"), server->Atom("_NET_WM_STATE_MAXIMIZED_HORZ")});
+      }
+    }
+    if (!drag) {
+      QTest::qWait(800);  // past the time after a release that a window manager may take
+      QCOMPARE(ended.count(), 0);
+      return;
+    }
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(ended[0][0].value<SizingRect>(), before);
+    QCOMPARE(ended[0][1].value<SizingRect>(), (SizingRect{before.Left, before.Top, before.Left + 300, before.Top + 250}));
+  }
+
+  void destroyedFromOutside() {
+    QSignalSpy destroyed(frame.get(), &WindowFrame::Destroyed);
+    xcb_destroy_window(server->connection(), Id());
+    server->Sync();
+    QTRY_COMPARE(destroyed.count(), 1);
+  }
+};
+
+QTEST_MAIN(X11WindowFrameTest)
+#include "x11_window_frame_test.moc"
