@@ -1,7 +1,8 @@
 // The X server's account of a window, on a real X server without a window
 // manager: the test plays the window manager and the other programs itself,
 // on a connection of its own, and holds the mouse buttons through xdotool.
-// Run under xvfb-run with QT_QPA_PLATFORM=xcb, at any QT_SCALE_FACTOR.
+// Run under xvfb-run with QT_QPA_PLATFORM=xcb, at any QT_SCALE_FACTOR, on any
+// screen of the display.
 
 #include <QProcess>
 #include <QSignalSpy>
@@ -24,8 +25,12 @@ namespace {
 // A connection of the test's own: the window manager and the other programs.
 class Server {
  public:
-  Server() : connection_(xcb_connect(nullptr, nullptr)) {
-    root_ = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
+  Server() {
+    int screen = 0;
+    connection_ = xcb_connect(nullptr, &screen);
+    xcb_screen_iterator_t roots = xcb_setup_roots_iterator(xcb_get_setup(connection_));
+    for (; screen > 0; --screen) xcb_screen_next(&roots);
+    root_ = roots.data->root;  // of the screen DISPLAY names, which the program's windows are on
   }
   ~Server() { xcb_disconnect(connection_); }
   Server(const Server&) = delete;

@@ -38,6 +38,9 @@ shoot() { import -window root "$shots/$1.png"; }
 
 # The program's scale: $QT_SCALE_FACTOR device pixels to each of its own.
 scale=${QT_SCALE_FACTOR:-1}
+# The X screen the program runs on, for pointer moves to screen coordinates.
+screen=0
+[[ $DISPLAY == *:*.* ]] && screen=${DISPLAY##*.}
 
 # Clicks at x, y of the main window's client area, in the program's pixels.
 click() {

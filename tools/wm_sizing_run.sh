@@ -116,12 +116,12 @@ drag() {
   sx=$(awk -v a="$x" -v b="$w" -v f="$fx" 'BEGIN {printf "%d", a + b * f}')
   sy=$(awk -v a="$y" -v b="$h" -v f="$fy" 'BEGIN {printf "%d", a + b * f}')
   for i in $(seq 1 "$steps"); do
-    moves+=(mousemove $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep "$pause")
+    moves+=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep "$pause")
   done
   # The pointer rests before the release: a window manager that waits for
   # the program to draw each size before the next (mutter) may otherwise end
   # the drag short of the pointer on a busy machine.
-  xdotool mousemove "$sx" "$sy" sleep 0.1 keydown "$WM_RESIZE_KEY" mousedown "$WM_RESIZE_BUTTON" sleep 0.1 \
+  xdotool mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 keydown "$WM_RESIZE_KEY" mousedown "$WM_RESIZE_BUTTON" sleep 0.1 \
     "${moves[@]}" sleep 0.25 mouseup "$WM_RESIZE_BUTTON" keyup "$WM_RESIZE_KEY"
   settle
   read -r L T R B < <(outer "$main")
@@ -201,7 +201,7 @@ if [ "$WM_NAME" != fluxbox ]; then  # fluxbox shades a window on a double click
   double_click_title() {
     local x y w h
     read -r x y w h < <(client_device "$main")
-    xdotool mousemove $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
+    xdotool mousemove --screen "$screen" $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
   }
   maximise_and_restore "double click" double_click_title double_click_title
 fi
