@@ -6,9 +6,9 @@
 #    which the first result keeps;
 #  - eight drags of the frame with the mouse (the window manager's resize
 #    binding, by the edge or corner nearest the pointer), one per edge and
-#    corner, the last with no pause between its steps: afterwards the dragged
-#    edges are where the pointer took them, the edge the drag rule names has
-#    given the diagram its 2.2 to 1, and every other edge is where it was;
+#    corner: afterwards the dragged edges are where the pointer took them,
+#    the edge the drag rule names has given the diagram its 2.2 to 1, and
+#    every other edge is where it was;
 #  - maximise and restore, by the window manager's command and, where the
 #    window manager maximises so, by a double click on the title bar: the
 #    window stays maximised, and is restored to the place and size it had.
@@ -103,20 +103,22 @@ read -r frame_l frame_r frame_t frame_b < <(frame "$main")
 height_for_width() { echo $(((($1 - frame_l - frame_r) * 5 / 11) + rows_height + frame_t + frame_b)); }
 width_for_height() { echo $(((($1 - frame_t - frame_b - rows_height) * 11 / 5) + frame_l + frame_r)); }
 
-# drag CODE NAME FX FY DX DY FOLLOW ADJUST [STEPS PAUSE]: a drag with the
-# window manager's resize binding that starts at the fractions FX, FY of the
-# client area and moves by DX, DY in STEPS steps (10) with PAUSE seconds
-# between them (0.03). FOLLOW names the edges that follow the pointer
-# (letters of LTRB), ADJUST the edge the rule moves to give the image its ratio.
+# drag CODE NAME FX FY DX DY FOLLOW ADJUST: a drag with the window manager's
+# resize binding that starts at the fractions FX, FY of the client area and
+# moves by DX, DY in ten steps. FOLLOW names the edges that follow the
+# pointer (letters of LTRB), ADJUST the edge the rule moves to give the image
+# its ratio. (Drags quicker than the program can follow are the X11 account's
+# own test: there the order of what the server reports is certain, whereas
+# here a window manager on a busy machine may drop a drag that quick itself.)
 drag() {
-  local code=$1 name=$2 fx=$3 fy=$4 dx=$5 dy=$6 follow=$7 adjust=$8 steps=${9:-10} pause=${10:-0.03}
+  local code=$1 name=$2 fx=$3 fy=$4 dx=$5 dy=$6 follow=$7 adjust=$8 steps=10
   local x y w h sx sy i moves=()
   read -r L0 T0 R0 B0 < <(outer "$main")
   read -r x y w h < <(client_device "$main")
   sx=$(awk -v a="$x" -v b="$w" -v f="$fx" 'BEGIN {printf "%d", a + b * f}')
   sy=$(awk -v a="$y" -v b="$h" -v f="$fy" 'BEGIN {printf "%d", a + b * f}')
   for i in $(seq 1 "$steps"); do
-    moves+=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep "$pause")
+    moves+=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep 0.03)
   done
   # The pointer rests before the release: a window manager that waits for
   # the program to draw each size before the next (mutter) may otherwise end
@@ -162,21 +164,26 @@ drag 3 top 0.5 0.03 0 -40 T R
 drag 4 top-left 0.03 0.03 40 40 LT T
 drag 5 top-right 0.97 0.03 -50 -30 TR R
 drag 7 bottom-left 0.03 0.97 -40 40 LB B
-drag 8 bottom-right 0.97 0.97 -60 -30 RB R 5 0
+drag 8 bottom-right 0.97 0.97 -60 -30 RB R
 
 maximised() { xprop -id "$main" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
+
+# Waits up to 10 s until the command $2 succeeds; fails with the message $1.
+await() {
+  local deadline=$((SECONDS + 10))
+  until eval "$2"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$1"
+    sleep 0.1
+  done
+}
 
 # maximise_and_restore HOW MAXIMISE RESTORE: runs the command MAXIMISE, then
 # RESTORE, and checks the window between and after.
 maximise_and_restore() {
-  local how=$1 deadline
+  local how=$1
   read -r L0 T0 R0 B0 < <(outer "$main")
   eval "$2"
-  deadline=$((SECONDS + 10))
-  until maximised; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$how: the window was not maximised"
-    sleep 0.1
-  done
+  await "$how: the window was not maximised" maximised
   sleep 1  # long enough for a drag to have been followed, had one been taken for it
   maximised || fail "$how: the window left the maximised state"
   read -r L T R B < <(outer "$main")
@@ -184,11 +191,7 @@ maximise_and_restore() {
     fail "$how: maximised to $((R - L)) by $((B - T)) in a work area of $area_w by $area_h"
   shoot "wm_maximised_${how// /_}"
   eval "$3"
-  deadline=$((SECONDS + 10))
-  while maximised; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "$how: the window was not restored"
-    sleep 0.1
-  done
+  await "$how: the window was not restored" "! maximised"
   settle
   read -r L T R B < <(outer "$main")
   [ "$L $T $R $B" = "$L0 $T0 $R0 $B0" ] || fail "$how: restored to $L $T $R $B, not $L0 $T0 $R0 $B0"

@@ -45,17 +45,18 @@ std::vector<Value> Property(xcb_connection_t* connection, xcb_window_t window, x
 }
 
 // Asks for the server's raw button events on `root`, which reach every client
-// that asks, also during another client's grab (XInput 2.1 and later).
-bool SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
+// that asks, also during another client's grab, from XInput 2.1 on. A server
+// without them tells no button, and so no drag.
+void SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
   const auto version = Owned(
       xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
-  if (!version || (version->major_version == 2 && version->minor_version < 1)) return false;
+  if (!version || version->major_version < 2 || (version->major_version == 2 && version->minor_version < 1)) return;
   struct {
     xcb_input_event_mask_t head;
     std::uint32_t mask;
   } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
            XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
-  return !Owned(xcb_request_check(connection, xcb_input_xi_select_events_checked(connection, root, 1, &select.head)));
+  xcb_input_xi_select_events(connection, root, 1, &select.head);
 }
 
 // Buttons 4 to 7 are the wheel's: turning it is no drag.
@@ -84,13 +85,14 @@ std::unique_ptr<X11WindowFrame> X11WindowFrame::Connect(QWidget& window) {
       xcb_connection_has_error(connection)
           ? Owned<xcb_get_geometry_reply_t>(nullptr)
           : Owned(xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr));
-  const xcb_query_extension_reply_t* xinput = xcb_get_extension_data(connection, &xcb_input_id);
-  if (!geometry || !xinput || !xinput->present) {
+  if (!geometry) {
     xcb_disconnect(connection);
     return nullptr;
   }
+  const xcb_query_extension_reply_t* xinput = xcb_get_extension_data(connection, &xcb_input_id);
+  const std::uint8_t xinput_opcode = xinput && xinput->present ? xinput->major_opcode : 0;
   // The root of the window's own screen, which need not be the first.
-  return std::unique_ptr<X11WindowFrame>(new X11WindowFrame(window, connection, geometry->root, xinput->major_opcode));
+  return std::unique_ptr<X11WindowFrame>(new X11WindowFrame(window, connection, geometry->root, xinput_opcode));
 }
 
 X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xcb_window_t root,
@@ -121,7 +123,7 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
 
   const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
-  SelectRawButtons(connection_, root_);
+  if (xinput_opcode_ != 0) SelectRawButtons(connection_, root_);
   ReadExtents();
   drag_ = FrameDrag(Place());
 }
@@ -211,7 +213,7 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
       break;
     case XCB_GE_GENERIC: {
       const auto& raw = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
-      if (raw.extension == xinput_opcode_) HandleButton(raw.event_type, raw.detail);
+      if (xinput_opcode_ != 0 && raw.extension == xinput_opcode_) HandleButton(raw.event_type, raw.detail);
       break;
     }
     default:
@@ -254,6 +256,7 @@ void X11WindowFrame::UpdatePolling() {
 
 bool X11WindowFrame::ReadExtents() {
   const auto values = Property<std::int32_t>(connection_, id_, atoms_.frame_extents, XCB_ATOM_CARDINAL);
+  if (values.empty()) extents_ = QMargins();  // no window manager frames the window
   if (values.size() != 4) return false;
   // _NET_FRAME_EXTENTS is left, right, top, bottom. A frame that the window
   // manager is still building can report widths that fit no window.

@@ -28,8 +28,6 @@ class X11WindowFrame : public WindowFrame {
   /// server cannot be reached or does not hold the window.
   static std::unique_ptr<X11WindowFrame> Connect(QWidget& window);
   ~X11WindowFrame() override;
-  X11WindowFrame(const X11WindowFrame&) = delete;
-  X11WindowFrame& operator=(const X11WindowFrame&) = delete;
 
   void RequestExtents() override;
   QMargins Extents() const override;
@@ -54,8 +52,8 @@ class X11WindowFrame : public WindowFrame {
   void Poll();
   void UpdatePolling();
 
-  /// Reads the frame's widths; false when the window manager has set none
-  /// that fit the window.
+  /// Reads the frame's widths: 0 when the window manager has set none. False
+  /// when it has set none, or none that fit the window, which are ignored.
   bool ReadExtents();
   bool WindowManagerSupports(xcb_atom_t atom) const;
   /// The window's client area on the screen, in device pixels.
@@ -66,7 +64,7 @@ class X11WindowFrame : public WindowFrame {
   xcb_connection_t* connection_;
   const xcb_window_t id_;
   const xcb_window_t root_;
-  const std::uint8_t xinput_opcode_;
+  const std::uint8_t xinput_opcode_;  // 0 without XInput
   Atoms atoms_;
   QMargins extents_;  // device pixels
   std::uint32_t buttons_ = 0;  // one bit per button held
