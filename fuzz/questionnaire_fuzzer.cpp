@@ -4,10 +4,10 @@
 // (OptioneelSteekproef), on the built-in trees and on small made-up ones,
 // with a user whose answers, Backs and Closes come from the input, also while
 // a message box is shown. Input layout:
-//   byte 0   the supercluster (modulo 3) and, by byte / 3 modulo 8, the tree:
-//            0 the built-in trees (slow to load, so one input in eight), 1 a
-//            placeholder tree that gives way to a file that cannot be read,
-//            else the small tree read below;
+//   byte 0   the supercluster (modulo 3) and, by byte / 3, the tree: 1
+//            modulo 8 a placeholder tree that gives way to a file that cannot
+//            be read; 0 the built-in trees, when the input draws them (see
+//            DrawsBuiltInTrees); else the small tree read below;
 //   byte 1   the draw of the sample: below 128 it is 0..4 and draws it;
 //   byte 2   what the user does while each message box is shown, two bits a
 //            box in the order the boxes come: 1 Back, 2 close, else nothing;
@@ -189,14 +189,30 @@ class Window {
   std::optional<CloseSeen> close_;
 };
 
+// Whether an input that asks for the built-in trees gets them: when all its
+// bytes hash to a multiple of 64. A run on a built-in tree copies and indexes
+// its 15,000 to 120,000 rows, as the engine does at every run; on X or Y
+// that takes as long as a hundred runs on a small tree. Byte 0 alone cannot
+// keep such runs few: the inputs that walk a real tree keep finding new
+// paths, the corpus fills with them, and their mutations mostly keep byte 0.
+// The hash changes with every mutation, so that at most about one run in 64
+// loads a built-in tree, whatever the corpus holds.
+bool DrawsBuiltInTrees(const std::uint8_t* data, std::size_t size) {
+  std::uint32_t hash = 2166136261u;  // FNV-1a
+  for (std::size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 16777619u;
+  return hash % 64 == 0;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   Input input(data, size);
   const std::uint8_t tree_byte = input.Next();
   const auto supercluster = static_cast<TSuperCluster>(tree_byte % 3);
-  const int tree_choice = tree_byte / 3 % 8;
-  const TreeKind kind = tree_choice == 0 ? TreeKind::kBuiltIn : tree_choice == 1 ? TreeKind::kPlaceholder : TreeKind::kMadeUp;
+  const int tree_choice = tree_byte / 3;
+  const TreeKind kind = tree_choice % 8 == 1                              ? TreeKind::kPlaceholder
+                        : tree_choice == 0 && DrawsBuiltInTrees(data, size) ? TreeKind::kBuiltIn
+                                                                            : TreeKind::kMadeUp;
   const std::uint8_t draw = input.Next();
   const std::uint8_t box_actions = input.Next();
   const std::uint8_t selections = input.Next();

@@ -1,7 +1,7 @@
 // The text loading rules on arbitrary bytes: decoding by the mark, then the
-// split into lines. Decoding either refuses the bytes with an Exception or
-// gives well-formed UTF-8; lines never hold a line break or a U+0000, and
-// written back one per LF-ended line they split into themselves.
+// split into lines. Decoding gives well-formed UTF-8, or refuses bytes behind
+// the UTF-8 mark with an Exception; lines never hold a line break or a
+// U+0000, and written back one per LF-ended line they split into themselves.
 
 #include <algorithm>
 #include <cstddef>
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   try {
     text = DecodeText(bytes);
   } catch (const Exception&) {
+    Require(bytes.starts_with("\xEF\xBB\xBF"), "only text behind the UTF-8 mark is refused");
     return 0;
   }
   // Well-formed UTF-8 reads back as itself behind the UTF-8 mark.

@@ -1,7 +1,7 @@
 // Loading a decision tree from an arbitrary CSV tree file. The built-in tree
-// of X is an empty one, so the loader reads the file. A file is
-// either refused as a whole (false, no rows) or read, one row per line after
-// the header at most.
+// of X is an empty one, so the loader reads the file. A file is read, one row
+// per line after the header at most, unless it holds ill-formed text behind
+// the UTF-8 mark: then it is refused as a whole (false, no rows).
 
 #include <unistd.h>
 
@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 #include "engine/tree_loading.h"
 #include "fixture_trees.h"
@@ -50,6 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const bool loaded = loader.VulDynamischeItems(SuperCluster_X);
   const auto& rows = loader.Rows();
   Require(loaded || rows.empty(), "a refused file leaves no rows");
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  Require(loaded || bytes.starts_with("\xEF\xBB\xBF"), "only a file behind the UTF-8 mark is refused");
   std::size_t breaks = 0;
   for (std::size_t i = 0; i < size; ++i) breaks += data[i] == '\n' || data[i] == '\r';
   Require(rows.size() <= breaks, "at most one row per line after the header");

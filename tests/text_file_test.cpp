@@ -37,6 +37,12 @@ TEST(DecodeText, DecodesByTheMarkAndDropsIt) {
       {"utf-16 be pair", "\xFE\xFF\xD8\x3D\xDE\x00"s, "\xF0\x9F\x98\x80"},
       {"utf-16 mark only", "\xFF\xFE", ""},
       {"utf-16 keeps U+0000", "\xFF\xFE" "a\0\0\0"s, "a\0"s},
+      {"utf-16 odd last byte dropped", "\xFF\xFE" "a\0b"s, "a"},
+      {"utf-16 high surrogate at the end", "\xFF\xFE\x3D\xD8"s, "\xEF\xBF\xBD"},
+      {"utf-16 high surrogate before an odd last byte", "\xFF\xFE\x3D\xD8\x00"s, "\xEF\xBF\xBD"},
+      {"utf-16 high surrogate before a letter", "\xFE\xFF\xD8\x3D\x00" "a"s, "\xEF\xBF\xBD" "a"},
+      {"utf-16 high surrogate before a pair", "\xFF\xFE\x3D\xD8\x3D\xD8\x00\xDE"s, "\xEF\xBF\xBD\xF0\x9F\x98\x80"},
+      {"utf-16 lone low surrogate", "\xFE\xFF\xDE\x00" "\0a"s, "\xEF\xBF\xBD" "a"},
       {"windows-1252 high half", "\x80\x9F\xA0\xE9\xFF", "\xE2\x82\xAC\xC5\xB8\xC2\xA0\xC3\xA9\xC3\xBF"},
       {"windows-1252 unassigned bytes", "\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
       {"cut utf-8 mark is windows-1252", "\xEF\xBB" "a", "\xC3\xAF\xC2\xBB" "a"},
@@ -45,7 +51,7 @@ TEST(DecodeText, DecodesByTheMarkAndDropsIt) {
   for (const DecodeCase& c : cases) EXPECT_EQ(DecodeText(c.bytes), c.text) << c.name;
 }
 
-TEST(DecodeText, RefusesIllFormedUnicodeAsAWhole) {
+TEST(DecodeText, RefusesIllFormedUtf8AsAWhole) {
   const std::pair<const char*, std::string> cases[] = {
       {"lone continuation byte", "\xEF\xBB\xBF" "ab\x80"},
       {"overlong two bytes", "\xEF\xBB\xBF\xC0\xAF"},
@@ -57,10 +63,6 @@ TEST(DecodeText, RefusesIllFormedUnicodeAsAWhole) {
       {"sequence cut at the end", "\xEF\xBB\xBF" "a\xE2\x82"},
       {"sequence cut by ascii", "\xEF\xBB\xBF\xE2\x82" "a"},
       {"invalid after U+0000", "\xEF\xBB\xBF" "a\0\xFF"s},
-      {"utf-16 odd byte count", "\xFF\xFE" "a\0b"s},
-      {"utf-16 high surrogate at the end", "\xFF\xFE\x3D\xD8"s},
-      {"utf-16 high surrogate before a letter", "\xFE\xFF\xD8\x3D\x00" "a"s},
-      {"utf-16 lone low surrogate", "\xFF\xFE\x00\xDE"s},
   };
   for (const auto& [name, bytes] : cases) EXPECT_THROW(DecodeText(bytes), Exception) << name;
 }

@@ -71,6 +71,8 @@ TEST_F(TreeLoadingTest, FileLoadsEveryLineOfSevenFieldsAfterTheHeader) {
       {"utf-8 mark", "\xEF\xBB\xBF" + two_rows, kTwoRows},
       {"utf-16 le mark", Utf16(two_rows, false), kTwoRows},
       {"utf-16 be mark", Utf16(two_rows, true), kTwoRows},
+      {"utf-16 odd last byte", Utf16(two_rows, false) + "x", kTwoRows},
+      {"utf-16 lone surrogate in the header", Utf16(two_rows, true).insert(2, "\xD8\x00"s), kTwoRows},
       {"windows-1252", "\xE9\n20210101,,0,HV\x80,0,1.1,1", {"20210101||0|HV\xE2\x82\xAC|0|1.1|1"}},
       {"comma after the seventh field", kHeader + "\n" + kRoot + ",\n" + kLeaf, {kTwoRows[1]}},
       {"comma and blank after the seventh field", kHeader + "\n" + kRoot + ", \n" + kLeaf, kTwoRows},
@@ -104,8 +106,6 @@ TEST_F(TreeLoadingTest, FileThatCannotBeReadGivesFalseAndNoRowsAtOnce) {
   NamedPaths cases = UnreadableFiles(dir);
   cases.emplace_back("invalid utf-8 after the mark",
                      dir.Write("bad8.csv", "\xEF\xBB\xBF" + good + "20210101,,\xFF,,,,1\n"));
-  cases.emplace_back("utf-16 odd byte count", dir.Write("odd16.csv", Utf16(good, false) + "x"));
-  cases.emplace_back("utf-16 unpaired surrogate", dir.Write("lone16.csv", Utf16(good, true) + "\xD8\x00"s));
   for (const auto& [name, path] : cases) {
     loader.SetBestandsnaam_Dynamisch_Y(path);
     const ChildOutcome load = RunInChild(
@@ -165,8 +165,8 @@ TEST_F(TreeLoadingTest, BinaryFilesAreReadSafely) {
       bytes += draw % 2 ? special[draw / 2 % special.size()] : static_cast<char>(1 + draw / 2 % 255);
     }
     bool loaded = LoadFile(bytes);
-    if (mark.empty()) {
-      EXPECT_TRUE(loaded) << "a file without a mark always decodes";
+    if (!mark.starts_with("\xEF")) {
+      EXPECT_TRUE(loaded) << "only a file with the UTF-8 mark can fail to decode";
     }
   }
 }

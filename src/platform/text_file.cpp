@@ -31,8 +31,6 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
-[[noreturn]] void Undecodable(const char* what) { throw Exception(std::string("Invalid ") + what + " text"); }
-
 // The length of the well-formed UTF-8 sequence at the start of `s`, 0 if
 // there is none. The second byte's range excludes overlong forms, surrogates
 // and code points above U+10FFFF.
@@ -60,29 +58,32 @@ std::size_t Utf8SequenceLength(std::string_view s) {
 std::string CheckedUtf8(std::string_view bytes) {
   for (std::string_view rest = bytes; !rest.empty();) {
     std::size_t length = Utf8SequenceLength(rest);
-    if (length == 0) Undecodable("UTF-8");
+    if (length == 0) throw Exception("Invalid UTF-8 text");
     rest.remove_prefix(length);
   }
   return std::string(bytes);
 }
 
+// Never fails: a last odd byte is dropped, and a surrogate that is not half
+// of a pair becomes U+FFFD.
 std::string FromUtf16(std::string_view bytes, bool big_endian) {
-  if (bytes.size() % 2 != 0) Undecodable("UTF-16");
   auto unit = [&](std::size_t i) -> char32_t {
     auto first = static_cast<unsigned char>(bytes[i]);
     auto second = static_cast<unsigned char>(bytes[i + 1]);
     return big_endian ? (first << 8 | second) : (second << 8 | first);
   };
+  auto is_high = [](char32_t c) { return c >= 0xD800 && c <= 0xDBFF; };
+  auto is_low = [](char32_t c) { return c >= 0xDC00 && c <= 0xDFFF; };
+  const std::size_t end = bytes.size() - bytes.size() % 2;
   std::string out;
-  out.reserve(bytes.size());
-  for (std::size_t i = 0; i < bytes.size(); i += 2) {
+  out.reserve(end);
+  for (std::size_t i = 0; i < end; i += 2) {
     char32_t c = unit(i);
-    if (c >= 0xDC00 && c <= 0xDFFF) Undecodable("UTF-16");
-    if (c >= 0xD800 && c <= 0xDBFF) {
-      char32_t low = i + 2 < bytes.size() ? unit(i + 2) : 0;
-      if (low < 0xDC00 || low > 0xDFFF) Undecodable("UTF-16");
-      c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+    if (is_high(c) && i + 2 < end && is_low(unit(i + 2))) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
       i += 2;
+    } else if (is_high(c) || is_low(c)) {
+      c = 0xFFFD;
     }
     AppendUtf8(out, c);
   }

@@ -69,10 +69,11 @@ TextLines LoadFromFile(const std::string& file_name);
 /// The text of a file's bytes as UTF-8, by its first bytes:
 /// - EF BB BF: UTF-8, which must be well formed throughout (no overlong forms,
 ///   surrogates, code points above U+10FFFF or cut sequences);
-/// - FF FE / FE FF: UTF-16 little / big endian, which must be well formed too
-///   (an even byte count, every surrogate paired);
+/// - FF FE / FE FF: UTF-16 little / big endian, which never fails: a last odd
+///   byte is dropped, and a surrogate that is not half of a pair becomes U+FFFD;
 /// - anything else: Windows-1252, which never fails; its five unassigned
 ///   bytes 81, 8D, 8F, 90 and 9D become U+0081, U+008D, U+008F, U+0090, U+009D.
-/// The mark is not part of the text. Throws Exception on ill-formed text: a
-/// damaged file is refused as a whole rather than read in part.
+/// The mark is not part of the text. Throws Exception only on ill-formed
+/// UTF-8 behind its mark: such a file is refused as a whole rather than read
+/// in part.
 std::string DecodeText(std::string_view bytes);
