@@ -18,19 +18,31 @@ set -euo pipefail
 
 wm=$1
 shift
+
+# An X server that xvfb-run has just started may not take connections yet.
+deadline=$((SECONDS + 10))
+until xdpyinfo >/dev/null 2>&1; do
+  [ "$SECONDS" -lt "$deadline" ] || { echo "with_wm: no X server at $DISPLAY" >&2; exit 1; }
+  sleep 0.1
+done
+
 home=$(mktemp -d)  # the window manager's own settings start from its defaults
 case $wm in
   openbox)
-    HOME=$home openbox --sm-disable >/dev/null 2>&1 &
+    HOME=$home openbox --sm-disable >"$home/log" 2>&1 &
     export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3
     ;;
   mutter)
     mkdir -m 700 "$home/run"
-    HOME=$home XDG_RUNTIME_DIR=$home/run dbus-run-session -- mutter --x11 --replace --sm-disable >/dev/null 2>&1 &
+    HOME=$home XDG_RUNTIME_DIR=$home/run dbus-run-session -- mutter --x11 --replace --sm-disable >"$home/log" 2>&1 &
     export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2
     ;;
   fluxbox)
-    HOME=$home fluxbox >/dev/null 2>&1 &
+    # Its default style sets a wallpaper through a helper that, when that
+    # fails, shows a box and keeps fluxbox waiting: the background stays.
+    mkdir "$home/.fluxbox"
+    echo "background: none" >"$home/.fluxbox/overlay"
+    HOME=$home fluxbox >"$home/log" 2>&1 &
     export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3
     ;;
   *)
@@ -39,7 +51,17 @@ case $wm in
     ;;
 esac
 wm_pid=$!
-trap 'kill "$wm_pid" 2>/dev/null || true; wait "$wm_pid" 2>/dev/null || true; rm -rf "$home"' EXIT
+# A window manager held up by a helper of its own may not go at once; it
+# goes at the latest with the X server it manages.
+stop_wm() {
+  kill "$wm_pid" 2>/dev/null || true
+  for _ in $(seq 1 20); do
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  rm -rf "$home" 2>/dev/null || true
+}
+trap stop_wm EXIT
 
 # The window manager has taken the screen once it names itself on the root
 # window, with a window of its own that names itself too.
@@ -51,7 +73,8 @@ wm_ready() {
 deadline=$((SECONDS + 30))
 until wm_ready; do
   if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-    echo "with_wm: $wm did not start" >&2
+    echo "with_wm: $wm did not start; it wrote:" >&2
+    cat "$home/log" >&2
     exit 1
   fi
   sleep 0.1

@@ -7,7 +7,9 @@
 // the window's controls. The click handlers run the engine's routes inside
 // themselves, so the other handlers can run nested while a route waits.
 //
-// Sizes are at 96 dpi; window sizes are outer sizes, frame included.
+// Sizes are in Qt's logical pixels, 96 to the inch at a scale of 1; window
+// sizes are outer sizes, frame included, with the frame the window system
+// reports (WindowFrame).
 
 #include <QMargins>
 #include <QWidget>
