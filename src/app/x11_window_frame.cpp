@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -27,10 +28,19 @@ ReplyPtr<Reply> Owned(Reply* reply) {
   return ReplyPtr<Reply>(reply, &std::free);
 }
 
-xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-  const auto reply = Owned(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, std::strlen(name), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+// The atoms of `names`, asked for together: one wait for the server, not one
+// each, which counts on a remote display.
+template <std::size_t N>
+std::array<xcb_atom_t, N> InternAtoms(xcb_connection_t* connection, const std::array<const char*, N>& names) {
+  std::array<xcb_intern_atom_cookie_t, N> cookies;
+  for (std::size_t i = 0; i < N; ++i)
+    cookies[i] = xcb_intern_atom(connection, 0, std::strlen(names[i]), names[i]);
+  std::array<xcb_atom_t, N> atoms;
+  for (std::size_t i = 0; i < N; ++i) {
+    const auto reply = Owned(xcb_intern_atom_reply(connection, cookies[i], nullptr));
+    atoms[i] = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  }
+  return atoms;
 }
 
 // The 32-bit values of a property, empty when it is not set or has another type.
@@ -102,16 +112,14 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
       id_(window.winId()),
       root_(root),
       xinput_opcode_(xinput_opcode),
-      atoms_{Atom(connection, "_NET_FRAME_EXTENTS"),
-             Atom(connection, "_NET_REQUEST_FRAME_EXTENTS"),
-             Atom(connection, "_NET_SUPPORTED"),
-             Atom(connection, "_NET_SUPPORTING_WM_CHECK"),
-             Atom(connection, "_NET_WM_STATE"),
-             Atom(connection, "_NET_WM_STATE_MAXIMIZED_VERT"),
-             Atom(connection, "_NET_WM_STATE_MAXIMIZED_HORZ"),
-             Atom(connection, "_NET_WM_STATE_FULLSCREEN"),
-             Atom(connection, "_NET_WM_STATE_HIDDEN"),
-             Atom(connection, "_NET_WM_STATE_SHADED")},
+      atoms_([connection] {
+        const auto a = InternAtoms<10>(
+            connection, {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
+                         "_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
+                         "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN",
+                         "_NET_WM_STATE_SHADED"});
+        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]};
+      }()),
       drag_(WindowPlace{}),
       notifier_(xcb_get_file_descriptor(connection), QSocketNotifier::Read) {
   poll_.setInterval(kPollMilliseconds);
@@ -285,9 +293,10 @@ bool X11WindowFrame::WindowManagerSupports(xcb_atom_t atom) const {
 SizingRect X11WindowFrame::ClientOnScreen() const {
   // Qt learns the window's place and size from separate notifications, so
   // its record can hold the new place with the old size; the server's is exact.
-  const auto geometry = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id_), nullptr));
-  const auto place = Owned(xcb_translate_coordinates_reply(
-      connection_, xcb_translate_coordinates(connection_, id_, root_, 0, 0), nullptr));
+  const xcb_get_geometry_cookie_t size = xcb_get_geometry(connection_, id_);
+  const xcb_translate_coordinates_cookie_t corner = xcb_translate_coordinates(connection_, id_, root_, 0, 0);
+  const auto geometry = Owned(xcb_get_geometry_reply(connection_, size, nullptr));
+  const auto place = Owned(xcb_translate_coordinates_reply(connection_, corner, nullptr));
   ReadEventsSoon();
   if (!geometry || !place) return {};
   return {place->dst_x, place->dst_y, place->dst_x + geometry->width, place->dst_y + geometry->height};
