@@ -33,8 +33,16 @@ await_windows() {
 # The message box: the visible window that is not the main window.
 box() { windows | grep -v "^${main}\$" | head -n 1; }
 
-# Saves a screenshot of the whole screen as $shots/$1.png.
-shoot() { import -window root "$shots/$1.png"; }
+# Saves a screenshot of the whole screen as $shots/$1.png. The screen is
+# taken at once; the PNG is written in the background, since compressing a
+# large screen can take seconds (under mutter over ten), which the steps must
+# not wait for. await_program_end waits for the writing.
+shot_writers=()
+shoot() {
+  import -window root "$shots/$1.miff"
+  { convert "$shots/$1.miff" "$shots/$1.png"; rm -f "$shots/$1.miff"; } &
+  shot_writers+=($!)
+}
 
 # The program's scale: $QT_SCALE_FACTOR device pixels to each of its own.
 scale=${QT_SCALE_FACTOR:-1}
@@ -88,4 +96,5 @@ await_program_end() {
   done
   wait "$pid" || fail "the program ended with status $?"
   step "program ended"
+  [ ${#shot_writers[@]} -eq 0 ] || wait "${shot_writers[@]}"
 }

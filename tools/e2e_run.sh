@@ -5,7 +5,7 @@
 # screenshots of the splash, a question, the result and the summary box.
 # Fails when a box does not come or the program does not end by itself.
 #
-# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tools/e2e_run.sh <tarvolo> <screenshot folder>
+# Usage: xvfb-run -a -s "-noreset -screen 0 1280x1024x24" tools/e2e_run.sh <tarvolo> <screenshot folder>
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 

@@ -4,7 +4,7 @@
 # choice, a question, the result. Each time the program must end by itself
 # with status 0, as after a close; a box that is open stays until answered.
 #
-# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tools/e2e_window_destroyed.sh <tarvolo> [moment ...]
+# Usage: xvfb-run -a -s "-noreset -screen 0 1280x1024x24" tools/e2e_window_destroyed.sh <tarvolo> [moment ...]
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 

@@ -9,7 +9,7 @@ program=$build/src/app/tarvolo
 minimal=$build/bench/minimal_window
 
 if [ -z "${DISPLAY:-}" ]; then
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build"
+  exec xvfb-run -a -s "-noreset -screen 0 1280x1024x24" "$0" "$build"
 fi
 
 # Starts a program, waits until its window is mapped, then ends it.

@@ -13,18 +13,16 @@
 #            settings it draws only an outline while the pointer moves and
 #            resizes the window once, on the release.
 #
-# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_wm.sh <window manager> <command> [args...]
+# The X server must not reset when its last client leaves (Xvfb -noreset):
+# the checks below connect and leave while the window manager may still be
+# connecting, and a resetting server would refuse it. xvfb-run returns only
+# once the server takes connections, so nothing here waits for that.
+#
+# Usage: xvfb-run -a -s "-noreset -screen 0 1280x1024x24" tools/with_wm.sh <window manager> <command> [args...]
 set -euo pipefail
 
 wm=$1
 shift
-
-# An X server that xvfb-run has just started may not take connections yet.
-deadline=$((SECONDS + 10))
-until xdpyinfo >/dev/null 2>&1; do
-  [ "$SECONDS" -lt "$deadline" ] || { echo "with_wm: no X server at $DISPLAY" >&2; exit 1; }
-  sleep 0.1
-done
 
 home=$(mktemp -d)  # the window manager's own settings start from its defaults
 case $wm in
