@@ -98,8 +98,45 @@ TEST(WindowSizing, DevicePixelsBecomeLogicalAsQtCountsThem) {
       {"left of the first screen", {-1000, 0, -600, 200}, {-1280, 0, 2}, {-1140, 0, -940, 100}},
   };
   for (const Case& c : cases) EXPECT_EQ(ToLogical(c.device, c.scale), c.logical) << c.name;
-  EXPECT_EQ(ToLogical(37, {0, 0, 2}), 19) << "a frame's width";
-  EXPECT_EQ(ToLogical(37, {0, 0, 1}), 37);
+}
+
+TEST(WindowSizing, FrameWidthsAreConvertedAsTheirSumPerAxis) {
+  struct Case {
+    const char* name;
+    FrameSides device;
+    double scale;
+    FrameSides logical;
+  } cases[] = {
+      {"scale 1", {1, 1}, 1, {1, 1}},
+      {"even widths", {4, 20}, 2, {2, 10}},
+      {"odd sides of an even sum", {5, 5}, 2, {3, 2}},  // 5 in all, not 3 + 3
+      {"title bar and border", {29, 5}, 2, {15, 2}},     // 17 in all
+      {"an odd sum", {37, 0}, 2, {19, 0}},               // 18.5: a device pixel off either way
+      {"scale 1.5", {5, 5}, 1.5, {3, 4}},                // 6.67 in all
+      {"scale 1.5, title bar", {29, 5}, 1.5, {19, 4}},   // 22.67 in all
+      {"none", {0, 0}, 2, {0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ToLogical(c.device, {0, 0, c.scale}), c.logical) << c.name;
+}
+
+TEST(WindowSizing, KeptLengthsKeepToTheResizeIncrement) {
+  struct Case {
+    const char* name;
+    int length;
+    int base;
+    int increment;
+    double scale;
+    int kept;
+  } cases[] = {
+      {"no increment", 943, 0, 1, 1.5, 943},
+      {"whole factor", 943, 0, 2, 2, 943},  // 1886 device pixels
+      {"already kept", 944, 0, 2, 1.5, 944},  // 1416
+      {"the longer of two as near", 943, 0, 2, 1.5, 944},  // 1414.5 rounds to 1415; 944 gives 1416
+      {"shorter when nearer", 942, 0, 2, 1.5, 941},  // 1413; 941 gives 1412, 943 and 944 are further
+      {"from a base", 943, 1, 2, 1.5, 943},  // 1415 is 1 + 707 × 2
+      {"a factor of 2.5", 9, 0, 3, 2.5, 7},  // 22.5 rounds to 23; 7 gives 18, 12 gives 30
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeptLength(c.length, c.base, c.increment, {0, 0, c.scale}), c.kept) << c.name;
 }
 
 TEST(WindowSizing, DragRuleOnDevicePixelsMovesOnlyTheNamedEdge) {

@@ -4,6 +4,7 @@
 // Run under xvfb-run with QT_QPA_PLATFORM=xcb, at any QT_SCALE_FACTOR, on any
 // screen of the display.
 
+#include <QFile>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
@@ -61,6 +62,28 @@ class Server {
     xcb_configure_window(connection_, window, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
     Sync();
   }
+  /// Tells the clients that `window` is `width` by `height` device pixels at
+  /// `x`, `y` on the screen, as a window manager does (a synthetic ConfigureNotify).
+  void SendConfigureNotify(xcb_window_t window, std::int16_t x, std::int16_t y, std::uint16_t width,
+                           std::uint16_t height) {
+    xcb_configure_notify_event_t notify{};
+    notify.response_type = XCB_CONFIGURE_NOTIFY;
+    notify.event = window;
+    notify.window = window;
+    notify.x = x;
+    notify.y = y;
+    notify.width = width;
+    notify.height = height;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&notify));
+    Sync();
+  }
+  /// The size of `window` in device pixels, as the server has it.
+  QSize Size(xcb_window_t window) {
+    xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
+    const QSize size(reply->width, reply->height);
+    std::free(reply);
+    return size;
+  }
   /// Waits until the server has carried out every request sent.
   void Sync() { std::free(xcb_get_input_focus_reply(connection_, xcb_get_input_focus(connection_), nullptr)); }
 
@@ -68,6 +91,16 @@ class Server {
   xcb_connection_t* connection_;
   xcb_window_t root_;
 };
+
+// The most memory the test process has held so far, in kB.
+long PeakMemory() {
+  QFile status("/proc/self/status");
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n')) {
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLong();
+  }
+  return 0;
+}
 
 void Xdotool(const QStringList& arguments) { QCOMPARE(QProcess::execute("xdotool", arguments), 0); }
 void PressButton() { Xdotool({"mousedown", "1"}); }
@@ -236,6 +269,20 @@ class X11WindowFrameTest : public QObject {
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended[0][0].value<SizingRect>(), before);
     QCOMPARE(ended[0][1].value<SizingRect>(), (SizingRect{before.Left, before.Top, before.Left + 300, before.Top + 250}));
+  }
+
+  // A window manager that sizes the window beyond any screen (fluxbox has
+  // made it 65534 by 65534) does not have Qt paint gigabytes: the window
+  // keeps its size and is asked back to it.
+  void impossibleSizeFromTheWindowManager() {
+    const QSize size = window->size();
+    const long memory = PeakMemory();
+    server->Resize(Id(), 65534, 65534);
+    server->SendConfigureNotify(Id(), Device(200), Device(100), 65534, 65534);
+    QTRY_COMPARE(server->Size(Id()), QSize(Device(size.width()), Device(size.height())));
+    QTest::qWait(200);  // a paint at the size reported would come by now
+    QCOMPARE(window->size(), size);
+    QVERIFY2(PeakMemory() - memory < 64 * 1024, qPrintable(QString::number(PeakMemory() - memory) + " kB more"));
   }
 
   void destroyedFromOutside() {

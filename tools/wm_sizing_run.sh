@@ -16,8 +16,10 @@
 #
 # Sizes are in the program's own pixels: the X server's device pixels divided
 # by $QT_SCALE_FACTOR, the frame's widths rounded as the program rounds them.
+# The outer sizes the program sets are checked in device pixels (see
+# check_outer_size), and so is the rectangle a maximised window is restored to.
 #
-# Usage: xvfb-run -a -s "-screen 0 1280x1024x24" tools/with_wm.sh <window manager> \
+# Usage: xvfb-run -a -s "-noreset -screen 0 1280x1024x24" tools/with_wm.sh <window manager> \
 #          tools/wm_sizing_run.sh <tarvolo> <screenshot folder>
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
@@ -37,10 +39,15 @@ start_program "$1"
 logical() { awk -v v="$1" -v s="$scale" 'BEGIN {x = v / s; printf "%d", (x < 0 ? x - 0.5 : x + 0.5)}'; }
 device() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}'; }
 
-# The frame widths of window $1: left right top bottom.
+# The frame widths of window $1 in device pixels: left right top bottom.
+frame_device() { xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//; s/,//gp'; }
+
+# The frame widths of window $1: left right top bottom. Each axis counts its
+# two widths as one length, the left or top width rounded on its own.
 frame() {
-  local w
-  for w in $(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= *//; s/,//gp'); do logical "$w"; echo; done | xargs
+  local l r t b
+  read -r l r t b < <(frame_device "$1")
+  echo "$(logical "$l") $(($(logical $((l + r))) - $(logical "$l"))) $(logical "$t") $(($(logical $((t + b))) - $(logical "$t")))"
 }
 
 # The client area of window $1 on the screen: x y width height, in device pixels.
@@ -56,6 +63,31 @@ outer() {
   x=$(logical "$x") y=$(logical "$y") w=$(logical "$w") h=$(logical "$h")
   read -r fl fr ft fb < <(frame "$1")
   echo $((x - fl)) $((y - ft)) $((x + w + fr)) $((y + h + fb))
+}
+
+# The outer rectangle of window $1 in device pixels: left top right bottom.
+outer_device() {
+  local x y w h l r t b
+  read -r x y w h < <(client_device "$1")
+  read -r l r t b < <(frame_device "$1")
+  echo $((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))
+}
+
+# check_outer_size WHAT WIDTH HEIGHT: the main window's outer size, frame
+# included, is WIDTH by HEIGHT of the program's pixels, checked in device
+# pixels: exactly at scale 1, within a device pixel at other whole scales
+# (a frame of an odd width in all leaves no exact size), and within two at
+# fractional ones, where the window's size also keeps to the resize
+# increment Qt announces (2 device pixels at 1.5).
+check_outer_size() {
+  local x y w h l r t b want_w want_h allowed
+  read -r x y w h < <(client_device "$main")
+  read -r l r t b < <(frame_device "$main")
+  want_w=$(awk -v v="$2" -v s="$scale" 'BEGIN {printf "%d", v * s + 0.5}')
+  want_h=$(awk -v v="$3" -v s="$scale" 'BEGIN {printf "%d", v * s + 0.5}')
+  allowed=$(awk -v s="$scale" 'BEGIN {print (s == 1 ? 0 : s == int(s) ? 1 : 2)}')
+  near $((w + l + r)) "$want_w" "$allowed" && near $((h + t + b)) "$want_h" "$allowed" ||
+    fail "$1 $((w + l + r)) by $((h + t + b)) device pixels, not $want_w by $want_h (±$allowed)"
 }
 
 # The work area: left top width height.
@@ -79,8 +111,8 @@ await_windows 1 20
 main=$(windows)
 sleep 1
 read -r L T R B < <(outer "$main")
+check_outer_size "splash window" 622 383
 shoot wm_splash
-[ $((R - L)) -eq 622 ] && [ $((B - T)) -eq 383 ] || fail "splash window $((R - L)) by $((B - T)), not 622 by 383"
 near "$L" $((area_x + (area_w - 622) / 2)) 1 && near "$T" $((area_y + (area_h - 383) / 2)) 1 ||
   fail "splash window at $L,$T, not centred in the work area $area_x,$area_y ${area_w}x$area_h"
 step "splash 622 by 383 at $L,$T, centred"
@@ -88,13 +120,12 @@ splash_left=$L splash_top=$T
 
 pass_splash_and_disclaimer
 read -r L T R B < <(outer "$main")
-[ $((R - L)) -eq 950 ] && [ $((B - T)) -eq 440 ] || fail "window after the splash $((R - L)) by $((B - T)), not 950 by 440"
+check_outer_size "window after the splash" 950 440
 [ "$L" -eq "$splash_left" ] && [ "$T" -eq "$splash_top" ] || fail "window after the splash at $L,$T, not at the splash's corner"
 step "after the splash 950 by 440 at $L,$T"
 
 answer_full_route
-read -r L T R B < <(outer "$main")
-[ $((R - L)) -eq 950 ] && [ $((B - T)) -eq 440 ] || fail "first result in $((R - L)) by $((B - T)), not 950 by 440"
+check_outer_size "first result in" 950 440
 shoot wm_result
 
 read -r frame_l frame_r frame_t frame_b < <(frame "$main")
@@ -178,10 +209,11 @@ await() {
 }
 
 # maximise_and_restore HOW MAXIMISE RESTORE: runs the command MAXIMISE, then
-# RESTORE, and checks the window between and after.
+# RESTORE, and checks the window between and after: restored to its device
+# pixels exactly.
 maximise_and_restore() {
-  local how=$1
-  read -r L0 T0 R0 B0 < <(outer "$main")
+  local how=$1 before after
+  before=$(outer_device "$main")
   eval "$2"
   await "$how: the window was not maximised" maximised
   sleep 1  # long enough for a drag to have been followed, had one been taken for it
@@ -193,9 +225,9 @@ maximise_and_restore() {
   eval "$3"
   await "$how: the window was not restored" "! maximised"
   settle
-  read -r L T R B < <(outer "$main")
-  [ "$L $T $R $B" = "$L0 $T0 $R0 $B0" ] || fail "$how: restored to $L $T $R $B, not $L0 $T0 $R0 $B0"
-  step "$how: maximised, then restored to $L $T $R $B"
+  after=$(outer_device "$main")
+  [ "$after" = "$before" ] || fail "$how: restored to $after, not $before (device pixels)"
+  step "$how: maximised, then restored to $after (device pixels)"
 }
 
 maximise_and_restore "wmctrl" "wmctrl -i -r $main -b add,maximized_vert,maximized_horz" \

@@ -384,20 +384,23 @@ void TTarvoloForm::AdoptFrame() {
 
 void TTarvoloForm::SetOuterHeight(int height) {
   const QMargins frame = frame_->Extents();
+  const QSize client = frame_->KeptSize(QSize(width(), height - frame.top() - frame.bottom()));
   frame_->NoteOwnChange();
-  resize(width(), height - frame.top() - frame.bottom());
+  resize(client);
 }
 
 void TTarvoloForm::SetOuterWidth(int width) {
   const QMargins frame = frame_->Extents();
+  const QSize client = frame_->KeptSize(QSize(width - frame.left() - frame.right(), height()));
   frame_->NoteOwnChange();
-  resize(width - frame.left() - frame.right(), height());
+  resize(client);
 }
 
 void TTarvoloForm::SetOuterGeometry(const SizingRect& outer) {
   const QMargins frame = frame_->Extents();
+  const QRect client = QRect(QPoint(outer.Left, outer.Top), QPoint(outer.Right - 1, outer.Bottom - 1)) - frame;
   frame_->NoteOwnChange();
-  setGeometry(QRect(QPoint(outer.Left, outer.Top), QPoint(outer.Right - 1, outer.Bottom - 1)) - frame);
+  setGeometry(QRect(client.topLeft(), frame_->KeptSize(client.size())));
 }
 
 void TTarvoloForm::CentreOnScreen() {

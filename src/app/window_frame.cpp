@@ -32,6 +32,7 @@ class QtWindowFrame : public WindowFrame {
   }
   bool InNormalState() const override { return window_.windowState() == Qt::WindowNoState; }
   void NoteOwnChange() override {}
+  QSize KeptSize(QSize size) const override { return size; }
 
  private:
   QWidget& window_;

@@ -9,6 +9,7 @@
 
 #include <QMargins>
 #include <QObject>
+#include <QSize>
 #include <memory>
 
 #include "app/window_sizing.h"
@@ -37,6 +38,9 @@ class WindowFrame : public QObject {
   /// The program is about to move or resize the window itself: the change is
   /// not the user's.
   virtual void NoteOwnChange() = 0;
+  /// The client size nearest to `size` that the window manager keeps as it
+  /// is: one that keeps to the resize increment announced for the window.
+  virtual QSize KeptSize(QSize size) const = 0;
 
  signals:
   /// The frame's widths or the window's state have changed.

@@ -22,6 +22,25 @@ SizingRect ToLogical(const SizingRect& device, const PixelScale& scale) {
 
 int ToLogical(int device_length, const PixelScale& scale) { return Rounded(device_length / scale.Factor); }
 
+int ToDevice(int logical_length, const PixelScale& scale) { return Rounded(logical_length * scale.Factor); }
+
+FrameSides ToLogical(const FrameSides& device, const PixelScale& scale) {
+  const int before = ToLogical(device.Before, scale);
+  return {before, ToLogical(device.Before + device.After, scale) - before};
+}
+
+int KeptLength(int length, int base, int increment, const PixelScale& scale) {
+  if (increment <= 1) return length;
+  const auto kept = [&](int logical) { return (ToDevice(logical, scale) - base) % increment == 0; };
+  // Device lengths step by the factor, so one that keeps to the increment
+  // lies within a few logical pixels.
+  for (int step = 0; step <= 2 * increment; ++step) {
+    if (kept(length + step)) return length + step;
+    if (kept(length - step)) return length - step;
+  }
+  return length;
+}
+
 // 2.2 is 11 / 5; integer arithmetic keeps multiples of 11 exact where a
 // double division would land just below them.
 int DesiredImageHeight(int image_width) { return static_cast<int>(std::int64_t{image_width} * 5 / 11); }
@@ -74,8 +93,7 @@ void WmSizingOnDevice(unsigned edge, SizingRect& proposed, PixelSize window, Pix
   WmSizing(edge, corrected, window, image, limit);
   // The moved edge is placed from its opposite one, which stays where the
   // window system has it, at the corrected length.
-  const auto device_length = [&](int length) { return Rounded(length * scale.Factor); };
-  if (corrected.Bottom != logical.Bottom) proposed.Bottom = proposed.Top + device_length(corrected.Bottom - corrected.Top);
-  if (corrected.Right != logical.Right) proposed.Right = proposed.Left + device_length(corrected.Right - corrected.Left);
-  if (corrected.Top != logical.Top) proposed.Top = proposed.Bottom - device_length(corrected.Bottom - corrected.Top);
+  if (corrected.Bottom != logical.Bottom) proposed.Bottom = proposed.Top + ToDevice(corrected.Bottom - corrected.Top, scale);
+  if (corrected.Right != logical.Right) proposed.Right = proposed.Left + ToDevice(corrected.Right - corrected.Left, scale);
+  if (corrected.Top != logical.Top) proposed.Top = proposed.Bottom - ToDevice(corrected.Bottom - corrected.Top, scale);
 }

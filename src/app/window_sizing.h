@@ -53,8 +53,33 @@ struct PixelScale {
 /// point, its width and height as lengths, so that a window's client area
 /// comes out as Qt's own record of it.
 SizingRect ToLogical(const SizingRect& device, const PixelScale& scale);
-/// A logical length, such as a frame's width, from a device one.
+/// A logical length from a device one.
 int ToLogical(int device_length, const PixelScale& scale);
+/// A device length from a logical one, as Qt converts the window's size.
+int ToDevice(int logical_length, const PixelScale& scale);
+
+/// A frame's widths on the two sides of one axis: left and right, or top and
+/// bottom.
+struct FrameSides {
+  int Before = 0;
+  int After = 0;
+  bool operator==(const FrameSides&) const = default;
+};
+/// A frame's two widths along one axis in logical pixels from device ones.
+/// Their sum is converted as one length, so that the window's outer length
+/// is exact wherever whole logical pixels allow it and within a device pixel
+/// elsewhere (converted apart, 5 and 5 device pixels at scale 2 would count
+/// 3 and 3, a pixel too many). The first side is rounded on its own; the
+/// second takes the rest, which is never negative.
+FrameSides ToLogical(const FrameSides& device, const PixelScale& scale);
+
+/// The logical length nearest to `length` whose device length, as Qt
+/// converts it, is `base` plus a whole number of `increment` device pixels:
+/// a length that a window manager keeps as it is. Window managers hold a
+/// window to the resize increment it announces (Qt announces the scale
+/// factor, rounded, when it scales), some at once, some later: xfwm4 when it
+/// restores a maximised window. Of two as near, the longer.
+int KeptLength(int length, int base, int increment, const PixelScale& scale);
 
 /// Trunc(width / 2.2), computed exactly: 880 gives 400, not 399.
 int DesiredImageHeight(int image_width);

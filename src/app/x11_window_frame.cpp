@@ -1,8 +1,10 @@
 #include "app/x11_window_frame.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <algorithm>
 #include <array>
@@ -132,8 +134,17 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
   const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
   if (xinput_opcode_ != 0) SelectRawButtons(connection_, root_);
+  ReadScreenSize();
   ReadExtents();
   drag_ = FrameDrag(Place());
+  QCoreApplication::instance()->installNativeEventFilter(this);
+
+  // When Qt scales, it gives the window manager a resize increment of a few
+  // device pixels and, for a window whose base size was never set, its
+  // default of -1 by -1 times the factor as the base size. fluxbox takes -2
+  // for a huge unsigned number and sizes a window that was placed before it
+  // was shown to 65534 by 65534. The window's sizes start at 0.
+  window_.windowHandle()->setBaseSize(QSize(0, 0));
 }
 
 X11WindowFrame::~X11WindowFrame() {
@@ -159,8 +170,9 @@ void X11WindowFrame::RequestExtents() {
 
 QMargins X11WindowFrame::Extents() const {
   const PixelScale scale = ScaleOf(window_);
-  return {ToLogical(extents_.left(), scale), ToLogical(extents_.top(), scale), ToLogical(extents_.right(), scale),
-          ToLogical(extents_.bottom(), scale)};
+  const FrameSides across = ToLogical(FrameSides{extents_.left(), extents_.right()}, scale);
+  const FrameSides down = ToLogical(FrameSides{extents_.top(), extents_.bottom()}, scale);
+  return {across.Before, down.Before, across.After, down.After};
 }
 
 bool X11WindowFrame::InNormalState() const {
@@ -183,6 +195,55 @@ void X11WindowFrame::NoteOwnChange() {
   drag_.OwnChange();
 }
 
+bool X11WindowFrame::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
+  if (type != "xcb_generic_event_t") return false;
+  const auto& event = *static_cast<const xcb_generic_event_t*>(message);
+  if ((event.response_type & ~0x80) != XCB_CONFIGURE_NOTIFY) return false;
+  const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+  if (configure.window != id_ || !Impossible(configure.width, configure.height)) return false;
+  // After Qt's handler of this event, not inside it.
+  QMetaObject::invokeMethod(this, &X11WindowFrame::RestoreSize, Qt::QueuedConnection);
+  return true;
+}
+
+bool X11WindowFrame::Impossible(std::uint16_t width, std::uint16_t height) {
+  const auto fits = [&] { return width <= screen_.width() && height <= screen_.height(); };
+  if (fits()) return false;
+  ReadScreenSize();  // the screen may have grown since (RandR)
+  return !fits();
+}
+
+void X11WindowFrame::ReadScreenSize() {
+  const auto root = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
+  ReadEventsSoon();
+  if (root) screen_ = QSize(root->width, root->height);
+}
+
+void X11WindowFrame::RestoreSize() {
+  const PixelScale scale = ScaleOf(window_);
+  const std::uint32_t size[] = {static_cast<std::uint32_t>(ToDevice(window_.width(), scale)),
+                                static_cast<std::uint32_t>(ToDevice(window_.height(), scale))};
+  NoteOwnChange();
+  xcb_configure_window(connection_, id_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, size);
+  xcb_flush(connection_);
+}
+
+QSize X11WindowFrame::KeptSize(QSize size) const {
+  // WM_NORMAL_HINTS: flags, 4 obsolete fields, the minimum and maximum sizes,
+  // the increment, the aspect ratios, the base size. Without a base size the
+  // minimum size stands in for it.
+  constexpr std::uint32_t kMinimum = 1u << 4, kIncrement = 1u << 6, kBase = 1u << 8;
+  const auto hints = Property<std::int32_t>(connection_, id_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS);
+  ReadEventsSoon();
+  if (hints.size() < 17 || !(hints[0] & kIncrement)) return size;
+  const int base_at = (hints[0] & kBase) ? 15 : (hints[0] & kMinimum) ? 5 : 0;
+  const int base_width = base_at ? hints[base_at] : 0;
+  const int base_height = base_at ? hints[base_at + 1] : 0;
+  const PixelScale scale = ScaleOf(window_);
+  return {KeptLength(size.width(), base_width, hints[9], scale),
+          KeptLength(size.height(), base_height, hints[10], scale)};
+}
+
 void X11WindowFrame::ReadEvents() {
   while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
     Handle(*event);
@@ -200,9 +261,11 @@ void X11WindowFrame::ReadEventsSoon() const {
 
 void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
   switch (event.response_type & ~0x80) {
-    case XCB_CONFIGURE_NOTIFY:
-      if (reinterpret_cast<const xcb_configure_notify_event_t&>(event).window == id_) NoteChange();
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+      if (configure.window == id_ && !Impossible(configure.width, configure.height)) NoteChange();
       break;
+    }
     case XCB_PROPERTY_NOTIFY: {
       const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t&>(event).atom;
       if (atom == atoms_.frame_extents) {

@@ -10,8 +10,16 @@
 // order in which the server made them, whatever Qt does with its own events
 // and however late the program gets to them. The server counts in device
 // pixels; everything given out is in Qt's logical pixels.
+//
+// It also keeps Qt from taking a size that no screen can show: a window
+// manager that configures the window larger than the X screen (fluxbox has
+// made it 65534 by 65534) would have Qt paint a backing store of gigabytes.
+// Such a report never reaches Qt, and the window is asked back to the size
+// Qt has.
 
+#include <QAbstractNativeEventFilter>
 #include <QMargins>
+#include <QSize>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <memory>
@@ -20,7 +28,7 @@
 #include "app/frame_drag.h"
 #include "app/window_frame.h"
 
-class X11WindowFrame : public WindowFrame {
+class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   Q_OBJECT
  public:
   /// Watches `window`, a top-level widget that must outlive the result, on a
@@ -33,6 +41,7 @@ class X11WindowFrame : public WindowFrame {
   QMargins Extents() const override;
   bool InNormalState() const override;
   void NoteOwnChange() override;
+  QSize KeptSize(QSize size) const override;
 
  private:
   struct Atoms {
@@ -41,6 +50,16 @@ class X11WindowFrame : public WindowFrame {
   };
 
   X11WindowFrame(QWidget& window, xcb_connection_t* connection, xcb_window_t root, std::uint8_t xinput_opcode);
+
+  /// Qt's own events: drops a ConfigureNotify that gives the window an
+  /// impossible size.
+  bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+  /// Whether a window of `width` by `height` device pixels is larger than the
+  /// X screen, whose size is read again before saying so.
+  bool Impossible(std::uint16_t width, std::uint16_t height);
+  void ReadScreenSize();
+  /// Asks the server for the window's size as Qt has it.
+  void RestoreSize();
 
   void ReadEvents();
   /// Events that a round trip has queued are read once control is back in
@@ -66,6 +85,7 @@ class X11WindowFrame : public WindowFrame {
   const xcb_window_t root_;
   const std::uint8_t xinput_opcode_;  // 0 without XInput
   Atoms atoms_;
+  QSize screen_;  // the X screen's size, device pixels
   QMargins extents_;  // device pixels
   std::uint32_t buttons_ = 0;  // one bit per button held
   FrameDrag drag_;
