@@ -241,5 +241,6 @@ if [ "$WM_NAME" != fluxbox ]; then  # fluxbox shades a window on a double click
   maximise_and_restore "double click" double_click_title double_click_title
 fi
 
+step "peak memory $(awk '/VmHWM/ {print $2, $3}' "/proc/$pid/status")"
 wmctrl -i -c "$main"  # the window manager's close
 await_program_end
