@@ -77,6 +77,16 @@ class Server {
     xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&notify));
     Sync();
   }
+  /// The WM_NORMAL_HINTS of `window`, one value per field.
+  QList<int> Hints(xcb_window_t window) {
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection_, xcb_get_property(connection_, 0, window, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 0, 18),
+        nullptr);
+    const auto* values = static_cast<const std::int32_t*>(xcb_get_property_value(reply));
+    const QList<int> hints(values, values + xcb_get_property_value_length(reply) / 4);
+    std::free(reply);
+    return hints;
+  }
   /// The size of `window` in device pixels, as the server has it.
   QSize Size(xcb_window_t window) {
     xcb_get_geometry_reply_t* reply = xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, window), nullptr);
@@ -161,11 +171,10 @@ class X11WindowFrameTest : public QObject {
     server->SetProperty(Id(), "_NET_FRAME_EXTENTS", XCB_ATOM_CARDINAL, values);
     QTest::qWait(200);
 
-    const double scale = window->devicePixelRatioF();
-    const auto logical = [&](int device) { return static_cast<int>(std::lround(device / scale)); };
-    const QMargins expected = taken ? QMargins(logical(extents[0]), logical(extents[2]), logical(extents[1]),
-                                               logical(extents[3]))
-                                    : QMargins();
+    const PixelScale scale{0, 0, window->devicePixelRatioF()};
+    const FrameSides across = ToLogical(FrameSides{extents[0], extents[1]}, scale);
+    const FrameSides down = ToLogical(FrameSides{extents[2], extents[3]}, scale);
+    const QMargins expected = taken ? QMargins(across.Before, down.Before, across.After, down.After) : QMargins();
     QCOMPARE(frame->Extents(), expected);
     QCOMPARE(changed.count(), taken ? 1 : 0);
   }
@@ -228,9 +237,10 @@ class X11WindowFrameTest : public QObject {
     unshown_frame->RequestExtents();
     answer.join();
 
-    const double scale = unshown.devicePixelRatioF();
-    const auto logical = [&](int device) { return static_cast<int>(std::lround(device / scale)); };
-    QCOMPARE(unshown_frame->Extents(), QMargins(logical(4), logical(60), logical(4), logical(10)));
+    const PixelScale scale{0, 0, unshown.devicePixelRatioF()};
+    const FrameSides across = ToLogical(FrameSides{4, 4}, scale);
+    const FrameSides down = ToLogical(FrameSides{60, 10}, scale);
+    QCOMPARE(unshown_frame->Extents(), QMargins(across.Before, down.Before, across.After, down.After));
     wm.DeleteProperty(wm.root(), "_NET_SUPPORTED");
     wm.DeleteProperty(wm.root(), "_NET_SUPPORTING_WM_CHECK");
   }
@@ -269,6 +279,22 @@ class X11WindowFrameTest : public QObject {
     QTRY_COMPARE(ended.count(), 1);
     QCOMPARE(ended[0][0].value<SizingRect>(), before);
     QCOMPARE(ended[0][1].value<SizingRect>(), (SizingRect{before.Left, before.Top, before.Left + 300, before.Top + 250}));
+  }
+
+  // The sizes the program sets keep to the resize increment and base size
+  // that Qt announces to the window manager (2 device pixels from 0 at 1.5).
+  void keptSizesKeepToTheAnnouncedIncrement() {
+    const QList<int> hints = server->Hints(Id());
+    QVERIFY(hints.size() >= 17);
+    const bool increment = hints[0] & (1 << 6);
+    const int base = (hints[0] & (1 << 8)) ? hints[15] : 0;
+    for (int length = 390; length < 400; ++length) {
+      const QSize kept = frame->KeptSize(QSize(length, length));
+      QVERIFY(std::abs(kept.width() - length) <= 2);
+      if (!increment) continue;
+      const int device = static_cast<int>(std::lround(kept.width() * window->devicePixelRatioF()));
+      QVERIFY2((device - base) % hints[9] == 0, qPrintable(QString("%1 gives %2").arg(length).arg(device)));
+    }
   }
 
   // A window manager that sizes the window beyond any screen (fluxbox has
