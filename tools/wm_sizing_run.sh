@@ -80,14 +80,13 @@ outer_device() {
 # fractional ones, where the window's size also keeps to the resize
 # increment Qt announces (2 device pixels at 1.5).
 check_outer_size() {
-  local x y w h l r t b want_w want_h allowed
-  read -r x y w h < <(client_device "$main")
-  read -r l r t b < <(frame_device "$main")
+  local l t r b want_w want_h allowed
+  read -r l t r b < <(outer_device "$main")
   want_w=$(awk -v v="$2" -v s="$scale" 'BEGIN {printf "%d", v * s + 0.5}')
   want_h=$(awk -v v="$3" -v s="$scale" 'BEGIN {printf "%d", v * s + 0.5}')
   allowed=$(awk -v s="$scale" 'BEGIN {print (s == 1 ? 0 : s == int(s) ? 1 : 2)}')
-  near $((w + l + r)) "$want_w" "$allowed" && near $((h + t + b)) "$want_h" "$allowed" ||
-    fail "$1 $((w + l + r)) by $((h + t + b)) device pixels, not $want_w by $want_h (±$allowed)"
+  near $((r - l)) "$want_w" "$allowed" && near $((b - t)) "$want_h" "$allowed" ||
+    fail "$1 $((r - l)) by $((b - t)) device pixels, not $want_w by $want_h (±$allowed)"
 }
 
 # The work area: left top width height.

@@ -134,7 +134,11 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
   const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
   if (xinput_opcode_ != 0) SelectRawButtons(connection_, root_);
-  ReadScreenSize();
+  // The screen's size as the connection's setup gives it: no wait for the
+  // server at start-up.
+  for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection_)); roots.rem; xcb_screen_next(&roots)) {
+    if (roots.data->root == root_) screen_ = QSize(roots.data->width_in_pixels, roots.data->height_in_pixels);
+  }
   ReadExtents();
   drag_ = FrameDrag(Place());
   QCoreApplication::instance()->installNativeEventFilter(this);
@@ -209,14 +213,11 @@ bool X11WindowFrame::nativeEventFilter(const QByteArray& type, void* message, qi
 bool X11WindowFrame::Impossible(std::uint16_t width, std::uint16_t height) {
   const auto fits = [&] { return width <= screen_.width() && height <= screen_.height(); };
   if (fits()) return false;
-  ReadScreenSize();  // the screen may have grown since (RandR)
-  return !fits();
-}
-
-void X11WindowFrame::ReadScreenSize() {
+  // The screen may have grown since it was last read (RandR).
   const auto root = Owned(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, root_), nullptr));
   ReadEventsSoon();
   if (root) screen_ = QSize(root->width, root->height);
+  return !fits();
 }
 
 void X11WindowFrame::RestoreSize() {

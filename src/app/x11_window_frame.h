@@ -57,7 +57,6 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   /// Whether a window of `width` by `height` device pixels is larger than the
   /// X screen, whose size is read again before saying so.
   bool Impossible(std::uint16_t width, std::uint16_t height);
-  void ReadScreenSize();
   /// Asks the server for the window's size as Qt has it.
   void RestoreSize();
 
