@@ -20,6 +20,7 @@
 #
 # Usage: xvfb-run -a -s "-noreset -screen 0 1280x1024x24" tools/with_wm.sh <window manager> <command> [args...]
 set -euo pipefail
+source "$(dirname "$0")/wm_lib.sh"
 
 wm=$1
 shift
@@ -61,22 +62,7 @@ stop_wm() {
 }
 trap stop_wm EXIT
 
-# The window manager has taken the screen once it names itself on the root
-# window, with a window of its own that names itself too.
-wm_ready() {
-  local check
-  check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
-}
-deadline=$((SECONDS + 30))
-until wm_ready; do
-  if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-    echo "with_wm: $wm did not start; it wrote:" >&2
-    cat "$home/log" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
+await_start "$wm" "$wm_pid" "$home/log" wm_ready
 
 export WM_NAME=$wm
 "$@"
