@@ -33,13 +33,16 @@ await_windows() {
 # The message box: the visible window that is not the main window.
 box() { windows | grep -v "^${main}\$" | head -n 1; }
 
-# Saves a screenshot of the whole screen as $shots/$1.png. The screen is
-# taken at once; the PNG is written in the background, since compressing a
-# large screen can take seconds (under mutter over ten), which the steps must
-# not wait for. await_program_end waits for the writing.
+# Saves a screenshot of the whole screen as $shots/$1.png. XWayland has no
+# picture of the screen (the compositor shows its windows): there, of the
+# main window with its frame. The screen is taken at once; the PNG is written
+# in the background, since compressing a large screen can take seconds (under
+# mutter over ten), which the steps must not wait for. await_program_end
+# waits for the writing.
 shot_writers=()
 shoot() {
-  import -window root "$shots/$1.miff"
+  import -window root "$shots/$1.miff" 2>/dev/null ||
+    import -window "$(xwininfo -tree -id "$main" | awk '/Parent window id/ {print $4}')" "$shots/$1.miff"
   { convert "$shots/$1.miff" "$shots/$1.png"; rm -f "$shots/$1.miff"; } &
   shot_writers+=($!)
 }

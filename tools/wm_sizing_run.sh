@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # Runs the real program under the window manager that tools/with_wm.sh has
-# started and checks its sizes as a user sees them, frame included:
+# started, or in the Wayland session of tools/with_wayland.sh, and checks its
+# sizes as a user sees them, frame included:
 #  - the splash window 622 by 383, centred in the work area;
 #  - the window after the splash 950 by 440 with the same top-left corner,
 #    which the first result keeps;
 #  - eight drags of the frame with the mouse (the window manager's resize
-#    binding, by the edge or corner nearest the pointer), one per edge and
-#    corner: afterwards the dragged edges are where the pointer took them,
-#    the edge the drag rule names has given the diagram its 2.2 to 1, and
-#    every other edge is where it was;
+#    binding, by the edge or corner nearest the pointer, or its resize
+#    border), one per edge and corner: afterwards the dragged edges are where
+#    the pointer took them, the edge the drag rule names has given the
+#    diagram its 2.2 to 1, and every other edge is where it was; in the
+#    Wayland session one more, which rests with the button held midway, while
+#    the window's size changes at most once;
 #  - maximise and restore, by the window manager's command and, where the
 #    window manager maximises so, by a double click on the title bar: the
 #    window stays maximised, and is restored to the place and size it had.
@@ -19,8 +22,12 @@
 # The outer sizes the program sets are checked in device pixels (see
 # check_outer_size), and so is the rectangle a maximised window is restored to.
 #
+# The pointer is xdotool's, or in the Wayland session the compositor's own
+# (see with_wayland.sh), which alone reaches the frames there.
+#
 # Usage: xvfb-run -a -s "-noreset -screen 0 1280x1024x24" tools/with_wm.sh <window manager> \
 #          tools/wm_sizing_run.sh <tarvolo> <screenshot folder>
+#        tools/with_wayland.sh tools/wm_sizing_run.sh <tarvolo> <screenshot folder>
 set -euo pipefail
 source "$(dirname "$0")/e2e_lib.sh"
 
@@ -35,6 +42,20 @@ tolerance_ratio=4   # px, the edge the rule moves, from where the ratio puts it
 shots=$(realpath -m "$2")/$WM_NAME${QT_SCALE_FACTOR:+_scale$QT_SCALE_FACTOR}
 mkdir -p "$shots"
 start_program "$1"
+
+# pointer COMMAND...: an xdotool command chain, carried out by the pointer
+# that reaches the window manager's frames.
+if [ -n "${COMPOSITOR_INPUT:-}" ]; then
+  exec {to_compositor}>"$COMPOSITOR_INPUT" {from_compositor}<"$COMPOSITOR_ANSWERS"
+  pointer() {
+    local answer
+    echo "$*" >&"$to_compositor"
+    read -r answer <&"$from_compositor"
+    [ "$answer" = ok ] || fail "the compositor's pointer: $answer"
+  }
+else
+  pointer() { xdotool "$@"; }
+fi
 
 logical() { awk -v v="$1" -v s="$scale" 'BEGIN {x = v / s; printf "%d", (x < 0 ? x - 0.5 : x + 0.5)}'; }
 device() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}'; }
@@ -133,28 +154,78 @@ read -r frame_l frame_r frame_t frame_b < <(frame "$main")
 height_for_width() { echo $(((($1 - frame_l - frame_r) * 5 / 11) + rows_height + frame_t + frame_b)); }
 width_for_height() { echo $(((($1 - frame_t - frame_b - rows_height) * 11 / 5) + frame_l + frame_r)); }
 
-# drag CODE NAME FX FY DX DY FOLLOW ADJUST: a drag with the window manager's
-# resize binding that starts at the fractions FX, FY of the client area and
-# moves by DX, DY in ten steps. FOLLOW names the edges that follow the
-# pointer (letters of LTRB), ADJUST the edge the rule moves to give the image
-# its ratio. (Drags quicker than the program can follow are the X11 account's
-# own test: there the order of what the server reports is certain, whereas
-# here a window manager on a busy machine may drop a drag that quick itself.)
-drag() {
-  local code=$1 name=$2 fx=$3 fy=$4 dx=$5 dy=$6 follow=$7 adjust=$8 steps=10
-  local x y w h sx sy i moves=()
-  read -r L0 T0 R0 B0 < <(outer "$main")
-  read -r x y w h < <(client_device "$main")
-  sx=$(awk -v a="$x" -v b="$w" -v f="$fx" 'BEGIN {printf "%d", a + b * f}')
-  sy=$(awk -v a="$y" -v b="$h" -v f="$fy" 'BEGIN {printf "%d", a + b * f}')
-  for i in $(seq 1 "$steps"); do
-    moves+=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep 0.03)
+# How the pointer takes hold of an edge or corner of the frame: with the
+# window manager's resize binding, or with the left button on its resize
+# border.
+if [ -n "${WM_RESIZE_BORDER:-}" ]; then
+  resize_press=(mousedown 1) resize_release=(mouseup 1)
+else
+  resize_press=(keydown "$WM_RESIZE_KEY" mousedown "$WM_RESIZE_BUTTON")
+  resize_release=(mouseup "$WM_RESIZE_BUTTON" keyup "$WM_RESIZE_KEY")
+fi
+
+# grab_point EDGES: where a drag of the edges EDGES (letters of LTRB) takes
+# hold, in device pixels: with the resize binding, in the client area 3 % of
+# it in from those edges; on the resize border, in the middle of its band
+# outside them. An axis without an edge among EDGES is taken in its middle.
+grab_point() {
+  local l t r b x y w h
+  if [ -n "${WM_RESIZE_BORDER:-}" ]; then
+    read -r l t r b < <(outer_device "$main")
+    x=$((WM_RESIZE_BORDER / 2))
+    l=$((l - x)) t=$((t - x)) r=$((r + x)) b=$((b + x))
+  else
+    read -r x y w h < <(client_device "$main")
+    l=$((x + w * 3 / 100)) t=$((y + h * 3 / 100)) r=$((x + w * 97 / 100)) b=$((y + h * 97 / 100))
+  fi
+  x=$(((l + r) / 2)) y=$(((t + b) / 2))
+  [[ $1 == *L* ]] && x=$l
+  [[ $1 == *R* ]] && x=$r
+  [[ $1 == *T* ]] && y=$t
+  [[ $1 == *B* ]] && y=$b
+  echo "$x $y"
+}
+
+# hold_still NAME SECONDS: while the pointer rests for SECONDS with the
+# button held, the window's size, read every 50 ms, changes once at most
+# (the compositor's last step coming in). More would be the program taking
+# the rest for the drag's end and fighting the window manager over the size.
+hold_still() {
+  local end=$((${EPOCHREALTIME//[!0-9]/} + $2 * 1000000)) last now sizes="" changes=0
+  last=$(client_device "$main" | cut -d ' ' -f 3-)
+  while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$end" ]; do
+    sleep 0.05
+    now=$(client_device "$main" | cut -d ' ' -f 3-)
+    [ "$now" = "$last" ] || { changes=$((changes + 1)) sizes+=", ${now/ /x}"; }
+    last=$now
   done
+  step "$1: the size changed $changes time(s) while the pointer rested$sizes"
+  [ "$changes" -le 1 ] || fail "$1: the size changed $changes times while the pointer rested$sizes"
+}
+
+# drag CODE NAME DX DY FOLLOW ADJUST [PAUSE]: a drag of the frame by the
+# edges FOLLOW (letters of LTRB), which follow the pointer, by DX, DY in ten
+# steps; ADJUST names the edge the rule moves to give the image its ratio.
+# With PAUSE the pointer rests that many seconds halfway, the button held
+# (see hold_still). (Drags quicker than the program can follow are the X11
+# account's own test: there the order of what the server reports is
+# certain, whereas here a window manager on a busy machine may drop a drag
+# that quick itself.)
+drag() {
+  local code=$1 name=$2 dx=$3 dy=$4 follow=$5 adjust=$6 pause=${7:-0} steps=10
+  local sx sy i move first=() rest=()
+  read -r L0 T0 R0 B0 < <(outer "$main")
+  read -r sx sy < <(grab_point "$follow")
+  for i in $(seq 1 "$steps"); do
+    move=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep 0.03)
+    if [ "$i" -le $((steps / 2)) ]; then first+=("${move[@]}"); else rest+=("${move[@]}"); fi
+  done
+  pointer mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 "${resize_press[@]}" sleep 0.1 "${first[@]}"
+  [ "$pause" = 0 ] || hold_still "$name" "$pause"
   # The pointer rests before the release: a window manager that waits for
   # the program to draw each size before the next (mutter) may otherwise end
   # the drag short of the pointer on a busy machine.
-  xdotool mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 keydown "$WM_RESIZE_KEY" mousedown "$WM_RESIZE_BUTTON" sleep 0.1 \
-    "${moves[@]}" sleep 0.25 mouseup "$WM_RESIZE_BUTTON" keyup "$WM_RESIZE_KEY"
+  pointer "${rest[@]}" sleep 0.25 "${resize_release[@]}"
   settle
   read -r L T R B < <(outer "$main")
 
@@ -182,19 +253,22 @@ drag() {
     [ "$edge" = "$adjust" ] && allowed=$tolerance_ratio
     near "$got" "$want" "$allowed" || fail "$name: edge $edge at $got, expected $want (±$allowed)"
   done
-  shoot "wm_drag_$code"
+  shoot "wm_drag_${code}_$name"
 }
 
 # Each drag keeps the window well inside the work area and above its minimum
 # size, away from the screen's edges, where window managers let windows snap.
-drag 2 right 0.97 0.5 -150 0 R B
-drag 6 bottom 0.5 0.97 0 -60 B R
-drag 1 left 0.03 0.5 -60 0 L B
-drag 3 top 0.5 0.03 0 -40 T R
-drag 4 top-left 0.03 0.03 40 40 LT T
-drag 5 top-right 0.97 0.03 -50 -30 TR R
-drag 7 bottom-left 0.03 0.97 -40 40 LB B
-drag 8 bottom-right 0.97 0.97 -60 -30 RB R
+drag 2 right -150 0 R B
+drag 6 bottom 0 -60 B R
+drag 1 left -60 0 L B
+drag 3 top 0 -40 T R
+drag 4 top-left 40 40 LT T
+drag 5 top-right -50 -30 TR R
+drag 7 bottom-left -40 40 LB B
+drag 8 bottom-right -60 -30 RB R
+# A user who stops midway, the button held: the compositor still owns the
+# drag, so the window must not be corrected before the release.
+[ "$WM_NAME" != mutter-wayland ] || drag 8 paused 60 30 RB R 2
 
 maximised() { xprop -id "$main" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
 
@@ -235,7 +309,7 @@ if [ "$WM_NAME" != fluxbox ]; then  # fluxbox shades a window on a double click
   double_click_title() {
     local x y w h
     read -r x y w h < <(client_device "$main")
-    xdotool mousemove --screen "$screen" $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
+    pointer mousemove --screen "$screen" $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
   }
   maximise_and_restore "double click" double_click_title double_click_title
 fi
