@@ -18,7 +18,7 @@ const WindowPlace kMaximised{{0, 0, 1280, 1024}, false};
 
 // One report to the recogniser, `at` milliseconds into the scenario.
 struct Report {
-  enum Kind { kPress, kRelease, kGrab, kUngrab, kAnnounce, kChange, kOwn, kPoll } kind;
+  enum Kind { kPress, kRelease, kGrab, kUngrab, kAnnounce, kMove, kChange, kOwn, kPoll } kind;
   int at;
   WindowPlace place = {};
 };
@@ -28,6 +28,7 @@ Report Release(int at) { return {Report::kRelease, at}; }
 Report Grab(int at) { return {Report::kGrab, at}; }
 Report Ungrab(int at) { return {Report::kUngrab, at}; }
 Report Announce(int at) { return {Report::kAnnounce, at}; }
+Report Move(int at) { return {Report::kMove, at}; }
 Report Change(int at, WindowPlace place) { return {Report::kChange, at, place}; }
 Report Own(int at) { return {Report::kOwn, at}; }
 Report Poll(int at, WindowPlace place) { return {Report::kPoll, at, place}; }
@@ -51,6 +52,7 @@ std::vector<FrameDrag::Drag> Replay(const std::vector<Report>& reports) {
       case Report::kGrab: drag.Began(FrameDrag::kKeyboardGrab); break;
       case Report::kUngrab: drag.Ended(FrameDrag::kKeyboardGrab, now); break;
       case Report::kAnnounce: drag.Announced(now); break;
+      case Report::kMove: drag.PointerMoved(); break;
       case Report::kChange: drag.Changed(now, report.place); break;
       case Report::kOwn: drag.OwnChange(now); break;
       case Report::kPoll:  // as the window does: only while a drag may be ending
@@ -132,32 +134,36 @@ TEST(FrameDrag, ToldFromTheOrderOfTheReports) {
        Drags({kNarrowerStill})},
 
       // Announcements of resize steps: all that a Wayland compositor shows.
-      {"a drag known only by announcements, not over while they come",
+      // It holds the pointer while it drags the frame.
+      {"a drag known only by announcements, over when the pointer moves again",
        {Announce(0), Change(5, kNarrower), Poll(45, kNarrower), Poll(85, kNarrower), Announce(100),
-        Change(105, kNarrowerStill), Poll(145, kNarrowerStill), Poll(185, kNarrowerStill),
-        Poll(605, kNarrowerStill)},
+        Change(105, kNarrowerStill), Poll(145, kNarrowerStill), Move(300), Poll(340, kNarrowerStill),
+        Poll(380, kNarrowerStill)},
+       Drags({kNarrowerStill})},
+      {"a pause in a drag known only by announcements is not its end",
+       {Announce(0), Change(5, kNarrower), Poll(45, kNarrower), Poll(2000, kNarrower), Announce(2000),
+        Change(2005, kNarrowerStill), Move(2300), Poll(2340, kNarrowerStill), Poll(2380, kNarrowerStill)},
        Drags({kNarrowerStill})},
       {"one step whose announcement is read after its change",
-       {Change(0, kNarrower), Announce(5), Poll(45, kNarrower), Poll(510, kNarrower)},
+       {Change(0, kNarrower), Announce(5), Move(300), Poll(340, kNarrower), Poll(380, kNarrower)},
        Drags({kNarrower})},
       {"another program's size long before an announcement",
-       {Change(0, kNarrower), Announce(600), Poll(640, kNarrower), Poll(1200, kNarrower)},
+       {Change(0, kNarrower), Announce(600), Move(700), Poll(740, kNarrower), Poll(1200, kNarrower)},
        kNone},
-      {"a pause in a drag known only by announcements is its end, and the rest a drag of its own",
-       {Announce(0), Change(5, kNarrower), Poll(45, kNarrower), Poll(510, kNarrower), Announce(2000),
-        Change(2005, kNarrowerStill), Poll(2045, kNarrowerStill), Poll(2510, kNarrowerStill)},
-       Drags({kNarrower, kNarrowerStill})},
       {"announcements with the button held end with the release",
        {Press(0), Announce(5), Change(10, kNarrower), Release(30), Poll(70, kNarrower), Poll(110, kNarrower)},
        Drags({kNarrower})},
+      {"an announcement after the release: the release was the end",
+       {Press(0), Change(10, kNarrower), Release(30), Announce(35), Poll(70, kNarrower), Poll(110, kNarrower)},
+       Drags({kNarrower})},
       {"what the window manager announces of the program's own size",
-       {Own(0), Announce(5), Change(10, kNarrower), Poll(50, kNarrower), Poll(600, kNarrower)},
+       {Own(0), Announce(5), Change(10, kNarrower), Move(100), Poll(140, kNarrower), Poll(600, kNarrower)},
        kNone},
       {"the program's own size, then an announcement claims no change",
-       {Own(0), Change(10, kNarrower), Announce(600), Poll(640, kNarrower), Poll(1200, kNarrower)},
+       {Own(0), Change(10, kNarrower), Announce(600), Move(700), Poll(740, kNarrower), Poll(1200, kNarrower)},
        kNone},
       {"maximised with an announcement",
-       {Announce(0), Change(10, kMaximised), Poll(50, kMaximised), Poll(510, kMaximised)},
+       {Announce(0), Change(10, kMaximised), Move(100), Poll(140, kMaximised), Poll(180, kMaximised)},
        kNone},
   };
   for (const Scenario& scenario : scenarios) {
@@ -182,6 +188,10 @@ TEST(FrameDrag, StopsPollingOnceNoDragCanEnd) {
   EXPECT_FALSE(drag.Polling());
   drag.Announced(released + 2s);
   EXPECT_TRUE(drag.Polling()) << "an announced step may still come";
+  drag.Changed(released + 2s, kNarrower);
+  EXPECT_FALSE(drag.Polling()) << "the compositor may still hold the drag";
+  drag.PointerMoved();
+  EXPECT_TRUE(drag.Polling());
 }
 
 }  // namespace

@@ -286,9 +286,13 @@ class X11WindowFrameTest : public QObject {
     QTest::newRow("the program's own size after a click") << "press release own resize" << false;
     QTest::newRow("maximised after a double click") << "press release press release maximise resize" << false;
     // What a Wayland compositor shows: announcements only, on Qt's connection.
-    QTest::newRow("announced steps") << "sync resize sync" << true;
-    QTest::newRow("a step announced after it was made") << "resize sync" << true;
-    QTest::newRow("the program's own size, announced") << "own sync resize" << false;
+    // The compositor holds the pointer while it drags: the drag is over when
+    // the pointer moves again, which a user does well after the last step
+    // (read: the program has read what came so far).
+    QTest::newRow("announced steps") << "sync resize sync read move" << true;
+    QTest::newRow("a step announced after it was made") << "resize sync read move" << true;
+    QTest::newRow("announced steps, the pointer still held") << "sync resize" << false;
+    QTest::newRow("the program's own size, announced") << "own sync resize read move" << false;
     // The window menu's size command holds the keyboard until Return.
     QTest::newRow("the keyboard grabbed") << "focus grab resize ungrab" << true;
     QTest::newRow("the keyboard grabbed, no resize") << "focus grab ungrab" << false;
@@ -304,6 +308,8 @@ class X11WindowFrameTest : public QObject {
       if (step == "resize") server->Resize(Id(), Device(300), Device(250));
       if (step == "own") frame->NoteOwnChange();
       if (step == "sync") server->SendSyncRequest(Id());
+      if (step == "read") QTest::qWait(100);
+      if (step == "move") Xdotool({"mousemove_relative", "1", "0"});
       if (step == "focus") server->Focus(Id());
       if (step == "grab") server->GrabKeyboard();
       if (step == "ungrab") server->UngrabKeyboard();

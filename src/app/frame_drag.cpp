@@ -12,6 +12,7 @@ void FrameDrag::Began(Hold hold) {
   // A hold while settling goes on with the same drag, from where it began.
   if (held_ == 0 && (phase_ == Phase::kIdle || phase_ == Phase::kLingering)) Start(last_);
   held_ |= hold;
+  held_seen_ = true;
   phase_ = Phase::kHeld;
 }
 
@@ -20,7 +21,6 @@ void FrameDrag::Ended(Hold hold, Clock::time_point now) {
   held_ &= ~hold;
   if (held_ != 0) return;
   linger_until_ = now + kAfterEvidence;
-  quiet_until_ = now;  // the end is seen: no need to wait for announcements before it
   phase_ = Phase::kLingering;
   if (resized_) Settle();
 }
@@ -32,11 +32,16 @@ void FrameDrag::Announced(Clock::time_point now) {
     Start(claimed ? *unexplained_ : last_);
     resized_ = !SameSize(last_.Outer, before_.Outer);
   }
-  linger_until_ = quiet_until_ = now + kAfterEvidence;
+  linger_until_ = now + kAfterEvidence;
+  moved_ = false;
   if (phase_ == Phase::kIdle || phase_ == Phase::kLingering) {
     phase_ = Phase::kLingering;
     if (resized_) Settle();
   }
+}
+
+void FrameDrag::PointerMoved() {
+  if (held_ == 0) moved_ = true;
 }
 
 void FrameDrag::Changed(Clock::time_point now, const WindowPlace& place) {
@@ -68,7 +73,7 @@ std::optional<FrameDrag::Drag> FrameDrag::Poll(Clock::time_point now, const Wind
 
   const bool still = polled_ == place;
   polled_ = place;
-  if (!still || now < quiet_until_) return std::nullopt;
+  if (!still || !EndSeen()) return std::nullopt;
   phase_ = Phase::kIdle;
   if (SameSize(place.Outer, before_.Outer) || !before_.Normal || !place.Normal) return std::nullopt;
   return Drag{before_.Outer, place.Outer};
@@ -77,6 +82,8 @@ std::optional<FrameDrag::Drag> FrameDrag::Poll(Clock::time_point now, const Wind
 void FrameDrag::Start(const WindowPlace& before) {
   before_ = before;
   resized_ = false;
+  held_seen_ = false;
+  moved_ = false;
   unexplained_.reset();
 }
 

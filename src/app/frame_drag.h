@@ -20,16 +20,19 @@
 // before or after an announcement, which comes on another connection than
 // the change and may be read after it.
 //
-// The drag is over when nothing is held, the window has kept its place and
-// size for one poll and, where its end was not seen (announcements only),
-// kAfterEvidence has passed since the last announcement. It counts when the
-// window was in its normal state before and after it. Changes the program
-// makes itself, changes by other programs with none of that evidence, moves,
-// maximising and restoring are no drags.
+// The drag is over when nothing is held, its end has been seen and the
+// window has kept its place and size for one poll. Where only announcements
+// told the drag, its end is the pointer moving again where the program's
+// display sees it: a compositor holds the pointer for as long as it drags
+// the frame, and mangles the sizes a window asks for meanwhile, so a pause
+// in the drag is not its end. The drag counts when the window was in its
+// normal state before and after it. Changes the program makes itself,
+// changes by other programs with none of that evidence, moves, maximising
+// and restoring are no drags.
 //
-// Buttons, grabs and changes must come in the order in which the window
-// system made them; then the time at which the program gets to them does
-// not matter.
+// Holds, pointer moves and changes must come in the order in which the
+// window system made them; then the time at which the program gets to them
+// does not matter.
 
 #include <chrono>
 #include <optional>
@@ -71,6 +74,8 @@ class FrameDrag {
   void Ended(Hold hold, Clock::time_point now);
   /// The window manager has announced a step of an interactive resize at `now`.
   void Announced(Clock::time_point now);
+  /// The pointer has moved where the program's display sees it.
+  void PointerMoved();
   /// The window system has changed the window's place, size or frame; at
   /// `now` the window is at `place`.
   void Changed(Clock::time_point now, const WindowPlace& place);
@@ -80,7 +85,7 @@ class FrameDrag {
   void OwnChange(Clock::time_point now);
 
   /// Whether Poll must be called, every few tens of milliseconds.
-  bool Polling() const { return phase_ == Phase::kLingering || phase_ == Phase::kSettling; }
+  bool Polling() const { return phase_ == Phase::kLingering || (phase_ == Phase::kSettling && EndSeen()); }
   /// The window is at `place` at `now`. Returns the drag when it is over and
   /// counts, once; nothing otherwise.
   std::optional<Drag> Poll(Clock::time_point now, const WindowPlace& place);
@@ -95,14 +100,16 @@ class FrameDrag {
 
   void Start(const WindowPlace& before);
   void Settle();
+  bool EndSeen() const { return held_seen_ || moved_; }
 
   Phase phase_ = Phase::kIdle;
   unsigned held_ = 0;   // the Holds held
   WindowPlace last_;    // the latest place reported
   WindowPlace before_;  // the place when the drag began
   bool resized_ = false;
+  bool held_seen_ = false;  // something was held during the drag: its end is the release
+  bool moved_ = false;      // the pointer has moved, nothing held, since the last announcement
   Clock::time_point linger_until_;  // a change until then belongs to the drag
-  Clock::time_point quiet_until_;   // the drag is not over before then
   Clock::time_point own_until_;     // announcements until then answer the program's own change
   // The place before the latest changes that nothing explained yet, and when
   // the latest of them came: an announcement read late claims them.

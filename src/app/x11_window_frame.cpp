@@ -56,10 +56,10 @@ std::vector<Value> Property(xcb_connection_t* connection, xcb_window_t window, x
   return std::vector<Value>(values, values + xcb_get_property_value_length(reply.get()) / 4);
 }
 
-// Asks for the server's raw button events on `root`, which reach every client
-// that asks, also during another client's grab, from XInput 2.1 on. A server
-// without them tells no button, and so no drag.
-void SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
+// Asks for the server's raw button and motion events on `root`, which reach
+// every client that asks, also during another client's grab, from XInput 2.1
+// on. A server without them tells no button, and so no drag by the mouse.
+void SelectRawPointer(xcb_connection_t* connection, xcb_window_t root) {
   const auto version = Owned(
       xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
   if (!version || version->major_version < 2 || (version->major_version == 2 && version->minor_version < 1)) return;
@@ -67,7 +67,8 @@ void SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
     xcb_input_event_mask_t head;
     std::uint32_t mask;
   } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
+           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
+               XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
   xcb_input_xi_select_events(connection, root, 1, &select.head);
 }
 
@@ -134,7 +135,7 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
   const std::uint32_t events =
       XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
   xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
-  if (xinput_opcode_ != 0) SelectRawButtons(connection_, root_);
+  if (xinput_opcode_ != 0) SelectRawPointer(connection_, root_);
   // The screen's size as the connection's setup gives it: no wait for the
   // server at start-up.
   for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection_)); roots.rem; xcb_screen_next(&roots)) {
@@ -306,7 +307,7 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
       break;
     case XCB_GE_GENERIC: {
       const auto& raw = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
-      if (xinput_opcode_ != 0 && raw.extension == xinput_opcode_) HandleButton(raw.event_type, raw.detail);
+      if (xinput_opcode_ != 0 && raw.extension == xinput_opcode_) HandleRawPointer(raw.event_type, raw.detail);
       break;
     }
     default:
@@ -314,7 +315,12 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
   }
 }
 
-void X11WindowFrame::HandleButton(std::uint16_t type, std::uint32_t button) {
+void X11WindowFrame::HandleRawPointer(std::uint16_t type, std::uint32_t button) {
+  if (type == XCB_INPUT_RAW_MOTION) {
+    drag_.PointerMoved();
+    UpdatePolling();
+    return;
+  }
   if (IsWheel(button) || button >= 32) return;
   const std::uint32_t held = buttons_;
   if (type == XCB_INPUT_RAW_BUTTON_PRESS) {

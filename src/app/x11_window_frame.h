@@ -2,9 +2,10 @@
 
 // The X server's account of a top-level window: its frame from the window
 // manager's _NET_FRAME_EXTENTS, its state from _NET_WM_STATE, its place from
-// the server's geometry, the mouse buttons from XInput 2 raw events on the
-// root window (which arrive even while the window manager has grabbed the
-// pointer for a drag), grabs of the keyboard from the window's focus events,
+// the server's geometry, the mouse's buttons and moves from XInput 2 raw
+// events on the root window (which arrive even while the window manager has
+// grabbed the pointer for a drag), grabs of the keyboard from the window's
+// focus events,
 // and its destruction. The window manager's announcements of resize steps
 // (_NET_WM_SYNC_REQUEST) go to Qt's connection alone and are read there.
 //
@@ -68,7 +69,7 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   /// the event loop: the socket shows nothing more for them.
   void ReadEventsSoon() const;
   void Handle(const xcb_generic_event_t& event);
-  void HandleButton(std::uint16_t type, std::uint32_t button);
+  void HandleRawPointer(std::uint16_t type, std::uint32_t button);
   void HandleFocus(const xcb_focus_in_event_t& focus);
   void NoteChange();
   void Poll();
