@@ -56,10 +56,10 @@ std::vector<Value> Property(xcb_connection_t* connection, xcb_window_t window, x
   return std::vector<Value>(values, values + xcb_get_property_value_length(reply.get()) / 4);
 }
 
-// Asks for the server's raw button events on `root`, which reach every client
-// that asks, also during another client's grab, from XInput 2.1 on. A server
-// without them tells no button, and so no drag.
-void SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
+// Asks for the server's raw button and motion events on `root`, which reach
+// every client that asks, also during another client's grab, from XInput 2.1
+// on. A server without them tells no button, and so no drag by the mouse.
+void SelectRawPointer(xcb_connection_t* connection, xcb_window_t root) {
   const auto version = Owned(
       xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
   if (!version || version->major_version < 2 || (version->major_version == 2 && version->minor_version < 1)) return;
@@ -67,7 +67,8 @@ void SelectRawButtons(xcb_connection_t* connection, xcb_window_t root) {
     xcb_input_event_mask_t head;
     std::uint32_t mask;
   } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
-           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE};
+           XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
+               XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
   xcb_input_xi_select_events(connection, root, 1, &select.head);
 }
 
@@ -115,12 +116,12 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
       root_(root),
       xinput_opcode_(xinput_opcode),
       atoms_([connection] {
-        const auto a = InternAtoms<10>(
+        const auto a = InternAtoms<12>(
             connection, {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
                          "_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
                          "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN",
-                         "_NET_WM_STATE_SHADED"});
-        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]};
+                         "_NET_WM_STATE_SHADED", "WM_PROTOCOLS", "_NET_WM_SYNC_REQUEST"});
+        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]};
       }()),
       drag_(WindowPlace{}),
       notifier_(xcb_get_file_descriptor(connection), QSocketNotifier::Read) {
@@ -131,9 +132,10 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
   connect(&read_soon_, &QTimer::timeout, this, &X11WindowFrame::ReadEvents);
   connect(&notifier_, &QSocketNotifier::activated, this, &X11WindowFrame::ReadEvents);
 
-  const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  const std::uint32_t events =
+      XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
   xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
-  if (xinput_opcode_ != 0) SelectRawButtons(connection_, root_);
+  if (xinput_opcode_ != 0) SelectRawPointer(connection_, root_);
   // The screen's size as the connection's setup gives it: no wait for the
   // server at start-up.
   for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection_)); roots.rem; xcb_screen_next(&roots)) {
@@ -196,18 +198,34 @@ void X11WindowFrame::NoteOwnChange() {
   // a click the program answers is not taken for the start of a drag.
   Sync(connection_);
   ReadEvents();
-  drag_.OwnChange();
+  drag_.OwnChange(FrameDrag::Clock::now());
 }
 
 bool X11WindowFrame::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (type != "xcb_generic_event_t") return false;
   const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-  if ((event.response_type & ~0x80) != XCB_CONFIGURE_NOTIFY) return false;
-  const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-  if (configure.window != id_ || !Impossible(configure.width, configure.height)) return false;
-  // After Qt's handler of this event, not inside it.
-  QMetaObject::invokeMethod(this, &X11WindowFrame::RestoreSize, Qt::QueuedConnection);
-  return true;
+  switch (event.response_type & ~0x80) {
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+      if (configure.window != id_ || !Impossible(configure.width, configure.height)) return false;
+      // After Qt's handler of this event, not inside it.
+      QMetaObject::invokeMethod(this, &X11WindowFrame::RestoreSize, Qt::QueuedConnection);
+      return true;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      // The window manager sends these to the window's own client only, so
+      // they are seen here, on Qt's connection, which goes on to answer them.
+      const auto& client = reinterpret_cast<const xcb_client_message_event_t&>(event);
+      if (client.window == id_ && client.type == atoms_.protocols && client.format == 32 &&
+          client.data.data32[0] == atoms_.sync_request) {
+        drag_.Announced(FrameDrag::Clock::now());
+        UpdatePolling();
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 bool X11WindowFrame::Impossible(std::uint16_t width, std::uint16_t height) {
@@ -280,12 +298,16 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
       emit Changed();
       break;
     }
+    case XCB_FOCUS_OUT:
+    case XCB_FOCUS_IN:
+      HandleFocus(reinterpret_cast<const xcb_focus_in_event_t&>(event));
+      break;
     case XCB_DESTROY_NOTIFY:
       if (reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == id_) emit Destroyed();
       break;
     case XCB_GE_GENERIC: {
       const auto& raw = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
-      if (xinput_opcode_ != 0 && raw.extension == xinput_opcode_) HandleButton(raw.event_type, raw.detail);
+      if (xinput_opcode_ != 0 && raw.extension == xinput_opcode_) HandleRawPointer(raw.event_type, raw.detail);
       break;
     }
     default:
@@ -293,15 +315,33 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
   }
 }
 
-void X11WindowFrame::HandleButton(std::uint16_t type, std::uint32_t button) {
+void X11WindowFrame::HandleRawPointer(std::uint16_t type, std::uint32_t button) {
+  if (type == XCB_INPUT_RAW_MOTION) {
+    drag_.PointerMoved();
+    UpdatePolling();
+    return;
+  }
   if (IsWheel(button) || button >= 32) return;
   const std::uint32_t held = buttons_;
   if (type == XCB_INPUT_RAW_BUTTON_PRESS) {
     buttons_ |= 1u << button;
-    if (held == 0) drag_.Pressed();
+    if (held == 0) drag_.Began(FrameDrag::kButton);
   } else if (type == XCB_INPUT_RAW_BUTTON_RELEASE) {
     buttons_ &= ~(1u << button);
-    if (held != 0 && buttons_ == 0) drag_.Released(FrameDrag::Clock::now());
+    if (held != 0 && buttons_ == 0) drag_.Ended(FrameDrag::kButton, FrameDrag::Clock::now());
+  }
+  UpdatePolling();
+}
+
+void X11WindowFrame::HandleFocus(const xcb_focus_in_event_t& focus) {
+  if (focus.event != id_ || focus.detail == XCB_NOTIFY_DETAIL_POINTER) return;
+  // A grab of the keyboard takes the focus from the window for as long as it
+  // lasts. Any other change of focus ends it for the window: the grab is
+  // over, or the focus went elsewhere while it lasted.
+  if ((focus.response_type & ~0x80) == XCB_FOCUS_OUT && focus.mode == XCB_NOTIFY_MODE_GRAB) {
+    drag_.Began(FrameDrag::kKeyboardGrab);
+  } else {
+    drag_.Ended(FrameDrag::kKeyboardGrab, FrameDrag::Clock::now());
   }
   UpdatePolling();
 }
