@@ -207,15 +207,18 @@ hold_still() {
 # edges FOLLOW (letters of LTRB), which follow the pointer, by DX, DY in ten
 # steps; ADJUST names the edge the rule moves to give the image its ratio.
 # With PAUSE the pointer rests that many seconds halfway, the button held
-# (see hold_still). (Drags quicker than the program can follow are the X11
-# account's own test: there the order of what the server reports is
+# (see hold_still). After the release the pointer goes back over the middle
+# of the window, as a user's does: in a Wayland session the program sees the
+# drag's end only then. (Drags quicker than the program can follow are the
+# X11 account's own test: there the order of what the server reports is
 # certain, whereas here a window manager on a busy machine may drop a drag
 # that quick itself.)
 drag() {
   local code=$1 name=$2 dx=$3 dy=$4 follow=$5 adjust=$6 pause=${7:-0} steps=10
-  local sx sy i move first=() rest=()
+  local sx sy mx my i move first=() rest=()
   read -r L0 T0 R0 B0 < <(outer "$main")
   read -r sx sy < <(grab_point "$follow")
+  read -r mx my < <(grab_point "")
   for i in $(seq 1 "$steps"); do
     move=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep 0.03)
     if [ "$i" -le $((steps / 2)) ]; then first+=("${move[@]}"); else rest+=("${move[@]}"); fi
@@ -225,7 +228,7 @@ drag() {
   # The pointer rests before the release: a window manager that waits for
   # the program to draw each size before the next (mutter) may otherwise end
   # the drag short of the pointer on a busy machine.
-  pointer "${rest[@]}" sleep 0.25 "${resize_release[@]}"
+  pointer "${rest[@]}" sleep 0.25 "${resize_release[@]}" sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
   settle
   read -r L T R B < <(outer "$main")
 
