@@ -21,7 +21,7 @@
 set -euo pipefail
 source "$(dirname "$0")/wm_lib.sh"
 tools=$(realpath "$(dirname "$0")")
-unset DISPLAY WAYLAND_DISPLAY  # mutter would run nested in them
+unset DISPLAY WAYLAND_DISPLAY  # the caller's displays are none of the session's
 
 # XWayland's sockets go in /tmp/.X11-unix. Mutter does not start XWayland
 # unless everyone may write there, and a folder it makes itself gets mode
