@@ -187,20 +187,20 @@ grab_point() {
 }
 
 # hold_still NAME SECONDS: while the pointer rests for SECONDS with the
-# button held, the window's size, read every 50 ms, changes once at most
-# (the compositor's last step coming in). More would be the program taking
-# the rest for the drag's end and fighting the window manager over the size.
+# button held, the window keeps the size the pointer gave it, read every
+# 50 ms once the compositor's last step has come in (0.3 s). A change would
+# be the program taking the rest for the drag's end and fighting the
+# compositor, which still owns the drag, over the size.
 hold_still() {
-  local end=$((${EPOCHREALTIME//[!0-9]/} + $2 * 1000000)) last now sizes="" changes=0
-  last=$(client_device "$main" | cut -d ' ' -f 3-)
+  local end=$((${EPOCHREALTIME//[!0-9]/} + $2 * 1000000)) held now
+  sleep 0.3
+  held=$(client_device "$main" | cut -d ' ' -f 3-)
   while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$end" ]; do
     sleep 0.05
     now=$(client_device "$main" | cut -d ' ' -f 3-)
-    [ "$now" = "$last" ] || { changes=$((changes + 1)) sizes+=", ${now/ /x}"; }
-    last=$now
+    [ "$now" = "$held" ] || fail "$1: the size went from ${held/ /x} to ${now/ /x} while the pointer rested"
   done
-  step "$1: the size changed $changes time(s) while the pointer rested$sizes"
-  [ "$changes" -le 1 ] || fail "$1: the size changed $changes times while the pointer rested$sizes"
+  step "$1: the size stayed ${held/ /x} while the pointer rested"
 }
 
 # drag CODE NAME DX DY FOLLOW ADJUST [PAUSE]: a drag of the frame by the
@@ -270,8 +270,10 @@ drag 5 top-right -50 -30 TR R
 drag 7 bottom-left -40 40 LB B
 drag 8 bottom-right -60 -30 RB R
 # A user who stops midway, the button held: the compositor still owns the
-# drag, so the window must not be corrected before the release.
-[ "$WM_NAME" != mutter-wayland ] || drag 8 paused 60 30 RB R 2
+# drag, so the window must not be corrected before the release. (A side
+# edge, where a correction would show: while mutter drags one edge, it lets
+# the window change the other axis.)
+[ "$WM_NAME" != mutter-wayland ] || drag 2 paused 60 0 R B 2
 
 maximised() { xprop -id "$main" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
 
