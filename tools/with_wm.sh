@@ -33,7 +33,22 @@ case $wm in
   mutter)
     mkdir -m 700 "$home/run"
     HOME=$home XDG_RUNTIME_DIR=$home/run dbus-run-session -- mutter --x11 --replace --sm-disable >"$home/log" 2>&1 &
-    export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2
+    export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  metacity)
+    HOME=$home metacity --replace --sm-disable >"$home/log" 2>&1 &
+    export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  xfwm4)
+    # Its settings come from the settings daemon xfconfd, started on demand
+    # over the session bus; without one it starts only after a long wait.
+    mkdir -m 700 "$home/run"
+    HOME=$home XDG_RUNTIME_DIR=$home/run dbus-run-session -- xfwm4 --replace >"$home/log" 2>&1 &
+    export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  icewm)
+    HOME=$home icewm >"$home/log" 2>&1 &
+    export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3 WM_KEYBOARD_RESIZE=alt+F8
     ;;
   fluxbox)
     # Its default style sets a wallpaper through a helper that, when that

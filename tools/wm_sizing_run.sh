@@ -9,10 +9,13 @@
 #    corner: afterwards the dragged edges are where the pointer took them,
 #    the edge the drag rule names has given the diagram its 2.2 to 1, and
 #    every other edge is where it was;
+#  - where the window manager has one (WM_KEYBOARD_RESIZE), two resizes by
+#    the keyboard, the right edge and the bottom one, checked as the drags
+#    are, the moved edge where the arrow keys left it;
 #  - maximise and restore, by the window manager's command and, where the
 #    window manager maximises so, by a double click on the title bar: the
 #    window stays maximised, and is restored to the place and size it had.
-# Prints one line per drag: the frame before, after, and what the rule expects.
+# Prints one line per resize: the frame before, after, and what the rule expects.
 #
 # Sizes are in the program's own pixels: the X server's device pixels divided
 # by $QT_SCALE_FACTOR, the frame's widths rounded as the program rounds them.
@@ -31,6 +34,9 @@ rows_height=116
 tolerance_still=2   # px, an edge nobody dragged
 tolerance_follow=3  # px, a dragged edge, from where the pointer took it
 tolerance_ratio=4   # px, the edge the rule moves, from where the ratio puts it
+# px, how far a resize by the keyboard moves its edge at least: far enough
+# that a window left uncorrected misses the ratio by several tolerances
+keys_distance=40
 
 shots=$(realpath -m "$2")/$WM_NAME${QT_SCALE_FACTOR:+_scale$QT_SCALE_FACTOR}
 mkdir -p "$shots"
@@ -133,6 +139,40 @@ read -r frame_l frame_r frame_t frame_b < <(frame "$main")
 height_for_width() { echo $(((($1 - frame_l - frame_r) * 5 / 11) + rows_height + frame_t + frame_b)); }
 width_for_height() { echo $(((($1 - frame_t - frame_b - rows_height) * 11 / 5) + frame_l + frame_r)); }
 
+# check_resize CODE NAME FOLLOW ADJUST DX DY: once the main window has come
+# to rest after a resize that started at L0 T0 R0 B0, checks what the rule
+# expects: the edges named in FOLLOW (letters of LTRB) moved by DX or DY,
+# the edge ADJUST where it gives the image its ratio with the other edges
+# where they are, and every other edge where it was. Prints the frame
+# before, after and expected.
+check_resize() {
+  local code=$1 name=$2 follow=$3 adjust=$4 dx=$5 dy=$6
+  settle
+  read -r L T R B < <(outer "$main")
+  local eL=$L0 eT=$T0 eR=$R0 eB=$B0
+  [[ $follow == *L* ]] && eL=$((L0 + dx))
+  [[ $follow == *R* ]] && eR=$((R0 + dx))
+  [[ $follow == *T* ]] && eT=$((T0 + dy))
+  [[ $follow == *B* ]] && eB=$((B0 + dy))
+  case $adjust in
+    B) eB=$((T + $(height_for_width $((R - L))))) ;;
+    T) eT=$((B - $(height_for_width $((R - L))))) ;;
+    R) eR=$((L + $(width_for_height $((B - T))))) ;;
+  esac
+  printf 'e2e: %-3s %-13s before %4d %4d %4d %4d (%dx%d)  after %4d %4d %4d %4d (%dx%d)  expected %4d %4d %4d %4d\n' \
+    "$code" "$name" "$L0" "$T0" "$R0" "$B0" $((R0 - L0)) $((B0 - T0)) "$L" "$T" "$R" "$B" $((R - L)) $((B - T)) \
+    "$eL" "$eT" "$eR" "$eB"
+  local edge got want want_var allowed
+  for edge in L T R B; do
+    got=${!edge} want_var="e$edge" want=${!want_var}
+    allowed=$tolerance_still
+    [[ $follow == *$edge* ]] && allowed=$tolerance_follow
+    [ "$edge" = "$adjust" ] && allowed=$tolerance_ratio
+    near "$got" "$want" "$allowed" || fail "$name: edge $edge at $got, expected $want (±$allowed)"
+  done
+  shoot "wm_resize_$code"
+}
+
 # drag CODE NAME FX FY DX DY FOLLOW ADJUST: a drag with the window manager's
 # resize binding that starts at the fractions FX, FY of the client area and
 # moves by DX, DY in ten steps. FOLLOW names the edges that follow the
@@ -155,34 +195,31 @@ drag() {
   # the drag short of the pointer on a busy machine.
   xdotool mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 keydown "$WM_RESIZE_KEY" mousedown "$WM_RESIZE_BUTTON" sleep 0.1 \
     "${moves[@]}" sleep 0.25 mouseup "$WM_RESIZE_BUTTON" keyup "$WM_RESIZE_KEY"
+  check_resize "$code" "$name" "$follow" "$adjust" "$dx" "$dy"
+}
+
+# keyboard_resize CODE NAME KEY FOLLOW ADJUST: a resize by the window
+# manager's keyboard command: the arrow KEY pressed until the edge FOLLOW
+# has moved by at least $keys_distance, then Return. The edge is expected
+# where the keys left it, as the frame showed it before Return. The first
+# arrow picks the edge (icewm also moves it); each press then moves it by a
+# step of the window manager's own, 10 device pixels under mutter, metacity
+# and xfwm4 and 1 under icewm at scale 1, or the window's resize increment
+# where it has one (2 at other scales; xfwm4 keeps to steps of about 10), so
+# the keys are pressed until the edge has gone far enough.
+keyboard_resize() {
+  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 presses=0
+  read -r L0 T0 R0 B0 < <(outer "$main")
+  xdotool windowactivate --sync "$main" sleep 0.2 key "$WM_KEYBOARD_RESIZE" sleep 0.2
+  until { read -r L T R B < <(outer "$main"); [ $((R - R0 + B - B0)) -ge "$keys_distance" ]; }; do
+    [ "$presses" -lt 100 ] || fail "$name: the edge moved $((R - R0 + B - B0)) px in $presses presses of $key"
+    xdotool key "$key" sleep 0.05
+    presses=$((presses + 1))
+  done
   settle
   read -r L T R B < <(outer "$main")
-
-  # What the rule expects: the dragged edges where the pointer left them, the
-  # others where they were, and the named edge where it gives the image its
-  # ratio with the other edges where they are.
-  local eL=$L0 eT=$T0 eR=$R0 eB=$B0
-  [[ $follow == *L* ]] && eL=$((L0 + dx))
-  [[ $follow == *R* ]] && eR=$((R0 + dx))
-  [[ $follow == *T* ]] && eT=$((T0 + dy))
-  [[ $follow == *B* ]] && eB=$((B0 + dy))
-  case $adjust in
-    B) eB=$((T + $(height_for_width $((R - L))))) ;;
-    T) eT=$((B - $(height_for_width $((R - L))))) ;;
-    R) eR=$((L + $(width_for_height $((B - T))))) ;;
-  esac
-  printf 'e2e: %-2s %-12s before %4d %4d %4d %4d (%dx%d)  after %4d %4d %4d %4d (%dx%d)  expected %4d %4d %4d %4d\n' \
-    "$code" "$name" "$L0" "$T0" "$R0" "$B0" $((R0 - L0)) $((B0 - T0)) "$L" "$T" "$R" "$B" $((R - L)) $((B - T)) \
-    "$eL" "$eT" "$eR" "$eB"
-  local edge got want want_var allowed
-  for edge in L T R B; do
-    got=${!edge} want_var="e$edge" want=${!want_var}
-    allowed=$tolerance_still
-    [[ $follow == *$edge* ]] && allowed=$tolerance_follow
-    [ "$edge" = "$adjust" ] && allowed=$tolerance_ratio
-    near "$got" "$want" "$allowed" || fail "$name: edge $edge at $got, expected $want (±$allowed)"
-  done
-  shoot "wm_drag_$code"
+  xdotool key Return
+  check_resize "$code" "$name" "$follow" "$adjust" $((R - R0)) $((B - B0))
 }
 
 # Each drag keeps the window well inside the work area and above its minimum
@@ -195,6 +232,11 @@ drag 4 top-left 0.03 0.03 40 40 LT T
 drag 5 top-right 0.97 0.03 -50 -30 TR R
 drag 7 bottom-left 0.03 0.97 -40 40 LB B
 drag 8 bottom-right 0.97 0.97 -60 -30 RB R
+
+if [ -n "${WM_KEYBOARD_RESIZE:-}" ]; then
+  keyboard_resize k2 "keys right" Right R B
+  keyboard_resize k6 "keys bottom" Down B R
+fi
 
 maximised() { xprop -id "$main" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
 
