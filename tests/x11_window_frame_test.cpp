@@ -77,6 +77,35 @@ class Server {
     xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&notify));
     Sync();
   }
+  /// Announces a step of an interactive resize of `window`, as a window
+  /// manager does: to the window's own client only.
+  void SendSyncRequest(xcb_window_t window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = Atom("WM_PROTOCOLS");
+    message.data.data32[0] = Atom("_NET_WM_SYNC_REQUEST");
+    message.data.data32[2] = ++sync_value_;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    Sync();
+  }
+  /// Gives `window` the keyboard's focus.
+  void Focus(xcb_window_t window) {
+    xcb_set_input_focus(connection_, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
+    Sync();
+  }
+  /// Grabs the keyboard, as a window manager does for a resize by the keyboard.
+  void GrabKeyboard() {
+    std::free(xcb_grab_keyboard_reply(connection_,
+                                      xcb_grab_keyboard(connection_, 1, root_, XCB_CURRENT_TIME,
+                                                        XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC),
+                                      nullptr));
+  }
+  void UngrabKeyboard() {
+    xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
+    Sync();
+  }
   /// The WM_NORMAL_HINTS of `window`, one value per field.
   QList<int> Hints(xcb_window_t window) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -100,6 +129,7 @@ class Server {
  private:
   xcb_connection_t* connection_;
   xcb_window_t root_;
+  std::uint32_t sync_value_ = 0;
 };
 
 // The most memory the test process has held so far, in kB.
@@ -255,6 +285,13 @@ class X11WindowFrameTest : public QObject {
     QTest::newRow("another program, no button") << "resize" << false;
     QTest::newRow("the program's own size after a click") << "press release own resize" << false;
     QTest::newRow("maximised after a double click") << "press release press release maximise resize" << false;
+    // What a Wayland compositor shows: announcements only, on Qt's connection.
+    QTest::newRow("announced steps") << "sync resize sync" << true;
+    QTest::newRow("a step announced after it was made") << "resize sync" << true;
+    QTest::newRow("the program's own size, announced") << "own sync resize" << false;
+    // The window menu's size command holds the keyboard until Return.
+    QTest::newRow("the keyboard grabbed") << "focus grab resize ungrab" << true;
+    QTest::newRow("the keyboard grabbed, no resize") << "focus grab ungrab" << false;
   }
   void dragsToldInTheServersOrder() {
     QFETCH(QString, sequence);
@@ -266,6 +303,10 @@ class X11WindowFrameTest : public QObject {
       if (step == "release") ReleaseButton();
       if (step == "resize") server->Resize(Id(), Device(300), Device(250));
       if (step == "own") frame->NoteOwnChange();
+      if (step == "sync") server->SendSyncRequest(Id());
+      if (step == "focus") server->Focus(Id());
+      if (step == "grab") server->GrabKeyboard();
+      if (step == "ungrab") server->UngrabKeyboard();
       if (step == "maximise") {
         server->SetProperty(Id(), "_NET_WM_STATE", XCB_ATOM_ATOM,
                             {server->Atom("_NET_WM_STATE_MAXIMIZED_VERT"), server->Atom("_NET_WM_STATE_MAXIMIZED_HORZ")});

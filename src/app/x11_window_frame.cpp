@@ -115,12 +115,12 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
       root_(root),
       xinput_opcode_(xinput_opcode),
       atoms_([connection] {
-        const auto a = InternAtoms<10>(
+        const auto a = InternAtoms<12>(
             connection, {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
                          "_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
                          "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN",
-                         "_NET_WM_STATE_SHADED"});
-        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9]};
+                         "_NET_WM_STATE_SHADED", "WM_PROTOCOLS", "_NET_WM_SYNC_REQUEST"});
+        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]};
       }()),
       drag_(WindowPlace{}),
       notifier_(xcb_get_file_descriptor(connection), QSocketNotifier::Read) {
@@ -131,7 +131,8 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
   connect(&read_soon_, &QTimer::timeout, this, &X11WindowFrame::ReadEvents);
   connect(&notifier_, &QSocketNotifier::activated, this, &X11WindowFrame::ReadEvents);
 
-  const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+  const std::uint32_t events =
+      XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
   xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
   if (xinput_opcode_ != 0) SelectRawButtons(connection_, root_);
   // The screen's size as the connection's setup gives it: no wait for the
@@ -196,18 +197,34 @@ void X11WindowFrame::NoteOwnChange() {
   // a click the program answers is not taken for the start of a drag.
   Sync(connection_);
   ReadEvents();
-  drag_.OwnChange();
+  drag_.OwnChange(FrameDrag::Clock::now());
 }
 
 bool X11WindowFrame::nativeEventFilter(const QByteArray& type, void* message, qintptr*) {
   if (type != "xcb_generic_event_t") return false;
   const auto& event = *static_cast<const xcb_generic_event_t*>(message);
-  if ((event.response_type & ~0x80) != XCB_CONFIGURE_NOTIFY) return false;
-  const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-  if (configure.window != id_ || !Impossible(configure.width, configure.height)) return false;
-  // After Qt's handler of this event, not inside it.
-  QMetaObject::invokeMethod(this, &X11WindowFrame::RestoreSize, Qt::QueuedConnection);
-  return true;
+  switch (event.response_type & ~0x80) {
+    case XCB_CONFIGURE_NOTIFY: {
+      const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
+      if (configure.window != id_ || !Impossible(configure.width, configure.height)) return false;
+      // After Qt's handler of this event, not inside it.
+      QMetaObject::invokeMethod(this, &X11WindowFrame::RestoreSize, Qt::QueuedConnection);
+      return true;
+    }
+    case XCB_CLIENT_MESSAGE: {
+      // The window manager sends these to the window's own client only, so
+      // they are seen here, on Qt's connection, which goes on to answer them.
+      const auto& client = reinterpret_cast<const xcb_client_message_event_t&>(event);
+      if (client.window == id_ && client.type == atoms_.protocols && client.format == 32 &&
+          client.data.data32[0] == atoms_.sync_request) {
+        drag_.Announced(FrameDrag::Clock::now());
+        UpdatePolling();
+      }
+      return false;
+    }
+    default:
+      return false;
+  }
 }
 
 bool X11WindowFrame::Impossible(std::uint16_t width, std::uint16_t height) {
@@ -280,6 +297,10 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
       emit Changed();
       break;
     }
+    case XCB_FOCUS_OUT:
+    case XCB_FOCUS_IN:
+      HandleFocus(reinterpret_cast<const xcb_focus_in_event_t&>(event));
+      break;
     case XCB_DESTROY_NOTIFY:
       if (reinterpret_cast<const xcb_destroy_notify_event_t&>(event).window == id_) emit Destroyed();
       break;
@@ -298,10 +319,23 @@ void X11WindowFrame::HandleButton(std::uint16_t type, std::uint32_t button) {
   const std::uint32_t held = buttons_;
   if (type == XCB_INPUT_RAW_BUTTON_PRESS) {
     buttons_ |= 1u << button;
-    if (held == 0) drag_.Pressed();
+    if (held == 0) drag_.Began(FrameDrag::kButton);
   } else if (type == XCB_INPUT_RAW_BUTTON_RELEASE) {
     buttons_ &= ~(1u << button);
-    if (held != 0 && buttons_ == 0) drag_.Released(FrameDrag::Clock::now());
+    if (held != 0 && buttons_ == 0) drag_.Ended(FrameDrag::kButton, FrameDrag::Clock::now());
+  }
+  UpdatePolling();
+}
+
+void X11WindowFrame::HandleFocus(const xcb_focus_in_event_t& focus) {
+  if (focus.event != id_ || focus.detail == XCB_NOTIFY_DETAIL_POINTER) return;
+  // A grab of the keyboard takes the focus from the window for as long as it
+  // lasts. Any other change of focus ends it for the window: the grab is
+  // over, or the focus went elsewhere while it lasted.
+  if ((focus.response_type & ~0x80) == XCB_FOCUS_OUT && focus.mode == XCB_NOTIFY_MODE_GRAB) {
+    drag_.Began(FrameDrag::kKeyboardGrab);
+  } else {
+    drag_.Ended(FrameDrag::kKeyboardGrab, FrameDrag::Clock::now());
   }
   UpdatePolling();
 }

@@ -4,7 +4,9 @@
 // manager's _NET_FRAME_EXTENTS, its state from _NET_WM_STATE, its place from
 // the server's geometry, the mouse buttons from XInput 2 raw events on the
 // root window (which arrive even while the window manager has grabbed the
-// pointer for a drag) and its destruction.
+// pointer for a drag), grabs of the keyboard from the window's focus events,
+// and its destruction. The window manager's announcements of resize steps
+// (_NET_WM_SYNC_REQUEST) go to Qt's connection alone and are read there.
 //
 // It reads them on an X connection of its own, so that they arrive in the
 // order in which the server made them, whatever Qt does with its own events
@@ -46,13 +48,14 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
  private:
   struct Atoms {
     xcb_atom_t frame_extents, request_frame_extents, supported, supporting_wm_check, state, maximized_vert,
-        maximized_horz, fullscreen, hidden, shaded;
+        maximized_horz, fullscreen, hidden, shaded, protocols, sync_request;
   };
 
   X11WindowFrame(QWidget& window, xcb_connection_t* connection, xcb_window_t root, std::uint8_t xinput_opcode);
 
   /// Qt's own events: drops a ConfigureNotify that gives the window an
-  /// impossible size.
+  /// impossible size, and notes the window manager's announcements of the
+  /// steps of an interactive resize.
   bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
   /// Whether a window of `width` by `height` device pixels is larger than the
   /// X screen, whose size is read again before saying so.
@@ -66,6 +69,7 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   void ReadEventsSoon() const;
   void Handle(const xcb_generic_event_t& event);
   void HandleButton(std::uint16_t type, std::uint32_t button);
+  void HandleFocus(const xcb_focus_in_event_t& focus);
   void NoteChange();
   void Poll();
   void UpdatePolling();
