@@ -198,28 +198,47 @@ drag() {
   check_resize "$code" "$name" "$follow" "$adjust" "$dx" "$dy"
 }
 
+# How far, in device pixels, each press of an arrow key moves the edge in
+# the window manager's keyboard resize, along the axis whose resize increment
+# is the field $1 of "resize increment: W by H" (-2 for W, 0 for H): 10, or
+# the increment where the window has one (mutter, metacity); 10 kept to a
+# multiple of the increment (xfwm4); the increment, else 1 (icewm).
+keyboard_step() {
+  local inc
+  inc=$(xprop -id "$main" WM_NORMAL_HINTS | awk -v f="$1" '/resize increment/ {print $(NF + f)}')
+  inc=${inc:-1}
+  case $WM_NAME in
+    mutter | metacity) echo $((inc > 1 ? inc : 10)) ;;
+    xfwm4) echo $(((10 / inc) * inc)) ;;
+    icewm) echo "$inc" ;;
+    *) fail "no keyboard step known for $WM_NAME" ;;
+  esac
+}
+
 # keyboard_resize CODE NAME KEY FOLLOW ADJUST: a resize by the window
-# manager's keyboard command: the arrow KEY pressed until the edge FOLLOW
-# has moved by at least $keys_distance, then Return. The edge is expected
-# where the keys left it, as the frame showed it before Return. The first
-# arrow picks the edge (icewm also moves it); each press then moves it by a
-# step of the window manager's own, 10 device pixels under mutter, metacity
-# and xfwm4 and 1 under icewm at scale 1, or the window's resize increment
-# where it has one (2 at other scales; xfwm4 keeps to steps of about 10), so
-# the keys are pressed until the edge has gone far enough.
+# manager's keyboard command: the arrow KEY (Right or Down) pressed until the
+# edge FOLLOW has moved by at least $keys_distance, then Return. The first
+# press picks the edge, and under icewm moves it too. The edge is expected
+# where the presses took it: the frame shown before Return may lag a step
+# behind them (xfwm4), so it is not read.
 keyboard_resize() {
-  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 presses=0
+  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 field=-2 step moves moved i
+  [ "$key" = Down ] && field=0
+  step=$(keyboard_step "$field")
+  moves=$((($(device "$keys_distance") + step - 1) / step))
   read -r L0 T0 R0 B0 < <(outer "$main")
   xdotool windowactivate --sync "$main" sleep 0.2 key "$WM_KEYBOARD_RESIZE" sleep 0.2
-  until { read -r L T R B < <(outer "$main"); [ $((R - R0 + B - B0)) -ge "$keys_distance" ]; }; do
-    [ "$presses" -lt 100 ] || fail "$name: the edge moved $((R - R0 + B - B0)) px in $presses presses of $key"
-    xdotool key "$key" sleep 0.05
-    presses=$((presses + 1))
+  [ "$WM_NAME" = icewm ] || xdotool key "$key" sleep 0.1
+  for i in $(seq 1 "$moves"); do
+    xdotool key "$key" sleep 0.1
   done
-  settle
-  read -r L T R B < <(outer "$main")
   xdotool key Return
-  check_resize "$code" "$name" "$follow" "$adjust" $((R - R0)) $((B - B0))
+  moved=$(logical $((moves * step)))
+  if [ "$key" = Right ]; then
+    check_resize "$code" "$name" "$follow" "$adjust" "$moved" 0
+  else
+    check_resize "$code" "$name" "$follow" "$adjust" 0 "$moved"
+  fi
 }
 
 # Each drag keeps the window well inside the work area and above its minimum
