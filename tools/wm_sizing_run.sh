@@ -198,14 +198,13 @@ drag() {
   check_resize "$code" "$name" "$follow" "$adjust" "$dx" "$dy"
 }
 
-# How far, in device pixels, each press of an arrow key moves the edge in
-# the window manager's keyboard resize, along the axis whose resize increment
-# is the field $1 of "resize increment: W by H" (-2 for W, 0 for H): 10, or
-# the increment where the window has one (mutter, metacity); 10 kept to a
-# multiple of the increment (xfwm4); the increment, else 1 (icewm).
+# How far, in device pixels, each press of the arrow key $1 (Right or Down)
+# moves its edge in the window manager's keyboard resize: 10, or the window's
+# resize increment along that axis where it has one (mutter, metacity); 10
+# kept to a multiple of the increment (xfwm4); the increment, else 1 (icewm).
 keyboard_step() {
   local inc
-  inc=$(xprop -id "$main" WM_NORMAL_HINTS | awk -v f="$1" '/resize increment/ {print $(NF + f)}')
+  inc=$(xprop -id "$main" WM_NORMAL_HINTS | awk -v key="$1" '/resize increment/ {print (key == "Right" ? $(NF - 2) : $NF)}')
   inc=${inc:-1}
   case $WM_NAME in
     mutter | metacity) echo $((inc > 1 ? inc : 10)) ;;
@@ -216,15 +215,14 @@ keyboard_step() {
 }
 
 # keyboard_resize CODE NAME KEY FOLLOW ADJUST: a resize by the window
-# manager's keyboard command: the arrow KEY (Right or Down) pressed until the
-# edge FOLLOW has moved by at least $keys_distance, then Return. The first
-# press picks the edge, and under icewm moves it too. The edge is expected
-# where the presses took it: the frame shown before Return may lag a step
-# behind them (xfwm4), so it is not read.
+# manager's keyboard command: the arrow KEY (Right or Down) pressed as often
+# as takes the edge FOLLOW $keys_distance or a little more, then Return. The
+# first press picks the edge, and under icewm moves it too. The edge is
+# expected where the presses took it, not where the frame shows it before
+# Return: that may lag a step behind (xfwm4).
 keyboard_resize() {
-  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 field=-2 step moves moved i
-  [ "$key" = Down ] && field=0
-  step=$(keyboard_step "$field")
+  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 step moves moved i
+  step=$(keyboard_step "$key")
   moves=$((($(device "$keys_distance") + step - 1) / step))
   read -r L0 T0 R0 B0 < <(outer "$main")
   xdotool windowactivate --sync "$main" sleep 0.2 key "$WM_KEYBOARD_RESIZE" sleep 0.2
