@@ -9,7 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n locales fonts-wine fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick hyperfine libxcb1-dev libxcb-xinput-dev
-  openbox mutter dbus-daemon fluxbox wmctrl xwayland python3-dbus
+  openbox mutter metacity xfwm4 icewm dbus-daemon fluxbox wmctrl xwayland python3-dbus
 )
 
 missing=()

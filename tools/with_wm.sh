@@ -3,15 +3,19 @@
 # as on a desktop: windows get a frame, and the window manager owns their
 # moves and resizes. Tells the command how that window manager resizes a
 # window with the mouse: WM_RESIZE_KEY and WM_RESIZE_BUTTON, held together
-# anywhere in the window, resize it by the edge or corner nearest the pointer.
-# Exits with the command's status.
+# anywhere in the window, resize it by the edge or corner nearest the pointer;
+# where it has a key for a resize by the keyboard, WM_KEYBOARD_RESIZE names
+# it (then the arrow keys, Return). Exits with the command's status.
 #
-#   openbox  Alt + right button; the frame follows the pointer.
-#   mutter   GNOME's window manager, as `mutter --x11`: Super + middle button;
-#            the frame follows the pointer.
-#   fluxbox  Alt + right button, by the nearest corner; with its default
-#            settings it draws only an outline while the pointer moves and
-#            resizes the window once, on the release.
+#   openbox   Alt + right button; the frame follows the pointer.
+#   mutter    GNOME's window manager, as `mutter --x11`: Super + middle
+#             button; the frame follows the pointer. Alt+F8.
+#   metacity  GNOME's older window manager: as mutter.
+#   xfwm4     Xfce's: Alt + right button. Alt+F8.
+#   icewm     Alt + right button. Alt+F8.
+#   fluxbox   Alt + right button, by the nearest corner; with its default
+#             settings it draws only an outline while the pointer moves and
+#             resizes the window once, on the release.
 #
 # The X server must not reset when its last client leaves (Xvfb -noreset):
 # the checks below connect and leave while the window manager may still be
@@ -34,7 +38,22 @@ case $wm in
   mutter)
     mkdir -m 700 "$home/run"
     HOME=$home XDG_RUNTIME_DIR=$home/run dbus-run-session -- mutter --x11 --replace --sm-disable >"$home/log" 2>&1 &
-    export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2
+    export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  metacity)
+    HOME=$home metacity --replace --sm-disable >"$home/log" 2>&1 &
+    export WM_RESIZE_KEY=super WM_RESIZE_BUTTON=2 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  xfwm4)
+    # Its settings come from the settings daemon xfconfd, started on demand
+    # over the session bus; without one it starts only after a long wait.
+    mkdir -m 700 "$home/run"
+    HOME=$home XDG_RUNTIME_DIR=$home/run dbus-run-session -- xfwm4 --replace >"$home/log" 2>&1 &
+    export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  icewm)
+    HOME=$home icewm >"$home/log" 2>&1 &
+    export WM_RESIZE_KEY=alt WM_RESIZE_BUTTON=3 WM_KEYBOARD_RESIZE=alt+F8
     ;;
   fluxbox)
     # Its default style sets a wallpaper through a helper that, when that

@@ -10,12 +10,15 @@
 #    border), one per edge and corner: afterwards the dragged edges are where
 #    the pointer took them, the edge the drag rule names has given the
 #    diagram its 2.2 to 1, and every other edge is where it was; in the
-#    Wayland session one more, which rests with the button held midway, while
-#    the window's size changes at most once;
+#    Wayland session one more, which rests with the button held midway,
+#    while the window keeps the size the pointer gave it;
+#  - where the window manager has one (WM_KEYBOARD_RESIZE), two resizes by
+#    the keyboard, the right edge and the bottom one, checked as the drags
+#    are, the moved edge where the arrow keys left it;
 #  - maximise and restore, by the window manager's command and, where the
 #    window manager maximises so, by a double click on the title bar: the
 #    window stays maximised, and is restored to the place and size it had.
-# Prints one line per drag: the frame before, after, and what the rule expects.
+# Prints one line per resize: the frame before, after, and what the rule expects.
 #
 # Sizes are in the program's own pixels: the X server's device pixels divided
 # by $QT_SCALE_FACTOR, the frame's widths rounded as the program rounds them.
@@ -38,6 +41,9 @@ rows_height=116
 tolerance_still=2   # px, an edge nobody dragged
 tolerance_follow=3  # px, a dragged edge, from where the pointer took it
 tolerance_ratio=4   # px, the edge the rule moves, from where the ratio puts it
+# px, how far a resize by the keyboard moves its edge at least: far enough
+# that a window left uncorrected misses the ratio by several tolerances
+keys_distance=40
 
 shots=$(realpath -m "$2")/$WM_NAME${QT_SCALE_FACTOR:+_scale$QT_SCALE_FACTOR}
 mkdir -p "$shots"
@@ -154,6 +160,40 @@ read -r frame_l frame_r frame_t frame_b < <(frame "$main")
 height_for_width() { echo $(((($1 - frame_l - frame_r) * 5 / 11) + rows_height + frame_t + frame_b)); }
 width_for_height() { echo $(((($1 - frame_t - frame_b - rows_height) * 11 / 5) + frame_l + frame_r)); }
 
+# check_resize CODE NAME FOLLOW ADJUST DX DY: once the main window has come
+# to rest after a resize that started at L0 T0 R0 B0, checks what the rule
+# expects: the edges named in FOLLOW (letters of LTRB) moved by DX or DY,
+# the edge ADJUST where it gives the image its ratio with the other edges
+# where they are, and every other edge where it was. Prints the frame
+# before, after and expected.
+check_resize() {
+  local code=$1 name=$2 follow=$3 adjust=$4 dx=$5 dy=$6
+  settle
+  read -r L T R B < <(outer "$main")
+  local eL=$L0 eT=$T0 eR=$R0 eB=$B0
+  [[ $follow == *L* ]] && eL=$((L0 + dx))
+  [[ $follow == *R* ]] && eR=$((R0 + dx))
+  [[ $follow == *T* ]] && eT=$((T0 + dy))
+  [[ $follow == *B* ]] && eB=$((B0 + dy))
+  case $adjust in
+    B) eB=$((T + $(height_for_width $((R - L))))) ;;
+    T) eT=$((B - $(height_for_width $((R - L))))) ;;
+    R) eR=$((L + $(width_for_height $((B - T))))) ;;
+  esac
+  printf 'e2e: %-3s %-13s before %4d %4d %4d %4d (%dx%d)  after %4d %4d %4d %4d (%dx%d)  expected %4d %4d %4d %4d\n' \
+    "$code" "$name" "$L0" "$T0" "$R0" "$B0" $((R0 - L0)) $((B0 - T0)) "$L" "$T" "$R" "$B" $((R - L)) $((B - T)) \
+    "$eL" "$eT" "$eR" "$eB"
+  local edge got want want_var allowed
+  for edge in L T R B; do
+    got=${!edge} want_var="e$edge" want=${!want_var}
+    allowed=$tolerance_still
+    [[ $follow == *$edge* ]] && allowed=$tolerance_follow
+    [ "$edge" = "$adjust" ] && allowed=$tolerance_ratio
+    near "$got" "$want" "$allowed" || fail "$name: edge $edge at $got, expected $want (±$allowed)"
+  done
+  shoot "wm_resize_${code}_$name"
+}
+
 # How the pointer takes hold of an edge or corner of the frame: with the
 # window manager's resize binding, or with the left button on its resize
 # border.
@@ -229,34 +269,48 @@ drag() {
   # the program to draw each size before the next (mutter) may otherwise end
   # the drag short of the pointer on a busy machine.
   pointer "${rest[@]}" sleep 0.25 "${resize_release[@]}" sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
-  settle
-  read -r L T R B < <(outer "$main")
+  check_resize "$code" "$name" "$follow" "$adjust" "$dx" "$dy"
+}
 
-  # What the rule expects: the dragged edges where the pointer left them, the
-  # others where they were, and the named edge where it gives the image its
-  # ratio with the other edges where they are.
-  local eL=$L0 eT=$T0 eR=$R0 eB=$B0
-  [[ $follow == *L* ]] && eL=$((L0 + dx))
-  [[ $follow == *R* ]] && eR=$((R0 + dx))
-  [[ $follow == *T* ]] && eT=$((T0 + dy))
-  [[ $follow == *B* ]] && eB=$((B0 + dy))
-  case $adjust in
-    B) eB=$((T + $(height_for_width $((R - L))))) ;;
-    T) eT=$((B - $(height_for_width $((R - L))))) ;;
-    R) eR=$((L + $(width_for_height $((B - T))))) ;;
+# How far, in device pixels, each press of the arrow key $1 (Right or Down)
+# moves its edge in the window manager's keyboard resize: 10, or the window's
+# resize increment along that axis where it has one (mutter, metacity); 10
+# kept to a multiple of the increment (xfwm4); the increment, else 1 (icewm).
+keyboard_step() {
+  local inc
+  inc=$(xprop -id "$main" WM_NORMAL_HINTS | awk -v key="$1" '/resize increment/ {print (key == "Right" ? $(NF - 2) : $NF)}')
+  inc=${inc:-1}
+  case $WM_NAME in
+    mutter | metacity) echo $((inc > 1 ? inc : 10)) ;;
+    xfwm4) echo $(((10 / inc) * inc)) ;;
+    icewm) echo "$inc" ;;
+    *) fail "no keyboard step known for $WM_NAME" ;;
   esac
-  printf 'e2e: %-2s %-12s before %4d %4d %4d %4d (%dx%d)  after %4d %4d %4d %4d (%dx%d)  expected %4d %4d %4d %4d\n' \
-    "$code" "$name" "$L0" "$T0" "$R0" "$B0" $((R0 - L0)) $((B0 - T0)) "$L" "$T" "$R" "$B" $((R - L)) $((B - T)) \
-    "$eL" "$eT" "$eR" "$eB"
-  local edge got want want_var allowed
-  for edge in L T R B; do
-    got=${!edge} want_var="e$edge" want=${!want_var}
-    allowed=$tolerance_still
-    [[ $follow == *$edge* ]] && allowed=$tolerance_follow
-    [ "$edge" = "$adjust" ] && allowed=$tolerance_ratio
-    near "$got" "$want" "$allowed" || fail "$name: edge $edge at $got, expected $want (±$allowed)"
+}
+
+# keyboard_resize CODE NAME KEY FOLLOW ADJUST: a resize by the window
+# manager's keyboard command: the arrow KEY (Right or Down) pressed as often
+# as takes the edge FOLLOW $keys_distance or a little more, then Return. The
+# first press picks the edge, and under icewm moves it too. The edge is
+# expected where the presses took it, not where the frame shows it before
+# Return: that may lag a step behind (xfwm4).
+keyboard_resize() {
+  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 step moves moved i
+  step=$(keyboard_step "$key")
+  moves=$((($(device "$keys_distance") + step - 1) / step))
+  read -r L0 T0 R0 B0 < <(outer "$main")
+  xdotool windowactivate --sync "$main" sleep 0.2 key "$WM_KEYBOARD_RESIZE" sleep 0.2
+  [ "$WM_NAME" = icewm ] || xdotool key "$key" sleep 0.1
+  for i in $(seq 1 "$moves"); do
+    xdotool key "$key" sleep 0.1
   done
-  shoot "wm_drag_${code}_$name"
+  xdotool key Return
+  moved=$(logical $((moves * step)))
+  if [ "$key" = Right ]; then
+    check_resize "$code" "$name" "$follow" "$adjust" "$moved" 0
+  else
+    check_resize "$code" "$name" "$follow" "$adjust" 0 "$moved"
+  fi
 }
 
 # Each drag keeps the window well inside the work area and above its minimum
@@ -274,6 +328,11 @@ drag 8 bottom-right -60 -30 RB R
 # edge, where a correction would show: while mutter drags one edge, it lets
 # the window change the other axis.)
 [ "$WM_NAME" != mutter-wayland ] || drag 2 paused 60 0 R B 2
+
+if [ -n "${WM_KEYBOARD_RESIZE:-}" ]; then
+  keyboard_resize k2 "keys right" Right R B
+  keyboard_resize k6 "keys bottom" Down B R
+fi
 
 maximised() { xprop -id "$main" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
 
