@@ -2,11 +2,14 @@
 # (with_wm.sh, with_wayland.sh). Source it.
 
 # The window manager has taken the screen once it names itself on the root
-# window, with a window of its own that names itself too.
+# window, with a window of its own that names itself too, and has said what
+# part of the screen windows get (_NET_WORKAREA): icewm names itself first
+# and a program started in between is centred on the whole screen.
 wm_ready() {
   local check
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
+  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check" &&
+    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "="
 }
 
 # await_start NAME PID LOG CONDITION: waits up to 30 s until the command
