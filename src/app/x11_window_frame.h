@@ -5,9 +5,9 @@
 // the server's geometry, the mouse's buttons and moves from XInput 2 raw
 // events on the root window (which arrive even while the window manager has
 // grabbed the pointer for a drag), grabs of the keyboard from the window's
-// focus events,
-// and its destruction. The window manager's announcements of resize steps
-// (_NET_WM_SYNC_REQUEST) go to Qt's connection alone and are read there.
+// focus events, and its destruction. The window manager's announcements of
+// resize steps (_NET_WM_SYNC_REQUEST) go to Qt's connection alone and are
+// read there.
 //
 // It reads them on an X connection of its own, so that they arrive in the
 // order in which the server made them, whatever Qt does with its own events
