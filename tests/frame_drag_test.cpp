@@ -15,10 +15,13 @@ const WindowPlace kMoved{{120, 60, 1070, 500}, true};          // same size, els
 const WindowPlace kNarrower{{100, 50, 900, 490}, true};        // right edge dragged in
 const WindowPlace kNarrowerStill{{100, 50, 880, 490}, true};   // and further
 const WindowPlace kMaximised{{0, 0, 1280, 1024}, false};
+// kNarrower as mutter leaves it when the program asks for a size while it
+// drags the frame: the window as large as its frame was.
+const WindowPlace kMangled{{100, 50, 900, 545}, true};
 
 // One report to the recogniser, `at` milliseconds into the scenario.
 struct Report {
-  enum Kind { kPress, kRelease, kGrab, kUngrab, kAnnounce, kMove, kChange, kOwn, kPoll } kind;
+  enum Kind { kPress, kRelease, kGrab, kUngrab, kAnnounce, kBack, kChange, kMark, kAnswer, kOwn, kPoll } kind;
   int at;
   WindowPlace place = {};
 };
@@ -28,8 +31,10 @@ Report Release(int at) { return {Report::kRelease, at}; }
 Report Grab(int at) { return {Report::kGrab, at}; }
 Report Ungrab(int at) { return {Report::kUngrab, at}; }
 Report Announce(int at) { return {Report::kAnnounce, at}; }
-Report Move(int at) { return {Report::kMove, at}; }
+Report Back(int at) { return {Report::kBack, at}; }
 Report Change(int at, WindowPlace place) { return {Report::kChange, at, place}; }
+Report Mark(int at) { return {Report::kMark, at}; }
+Report Answer(int at) { return {Report::kAnswer, at}; }
 Report Own(int at) { return {Report::kOwn, at}; }
 Report Poll(int at, WindowPlace place) { return {Report::kPoll, at, place}; }
 
@@ -52,24 +57,28 @@ std::vector<FrameDrag::Drag> Replay(const std::vector<Report>& reports) {
       case Report::kGrab: drag.Began(FrameDrag::kKeyboardGrab); break;
       case Report::kUngrab: drag.Ended(FrameDrag::kKeyboardGrab, now); break;
       case Report::kAnnounce: drag.Announced(now); break;
-      case Report::kMove: drag.PointerMoved(); break;
+      case Report::kBack: drag.InputBack(); break;
       case Report::kChange: drag.Changed(now, report.place); break;
+      case Report::kMark: drag.Marked(now); break;
+      case Report::kAnswer: drag.Answered(); break;
       case Report::kOwn: drag.OwnChange(now); break;
       case Report::kPoll:  // as the window does: only while a drag may be ending
         if (!drag.Polling()) break;
         if (auto ended_now = drag.Poll(now, report.place)) ended.push_back(*ended_now);
+        drag.ProbeDue(now);  // the probe goes out; an Answer report answers it
         break;
     }
   }
   return ended;
 }
 
-// The drags from kStart to `after`, and from there on.
+// The drags from kStart to `after`, and from there on, each by the edges
+// that moved.
 std::vector<FrameDrag::Drag> Drags(std::vector<WindowPlace> afters) {
   std::vector<FrameDrag::Drag> drags;
   SizingRect before = kStart.Outer;
   for (const WindowPlace& after : afters) {
-    drags.push_back({before, after.Outer});
+    drags.push_back({before, after.Outer, DraggedEdge(before, after.Outer)});
     before = after.Outer;
   }
   return drags;
@@ -134,21 +143,21 @@ TEST(FrameDrag, ToldFromTheOrderOfTheReports) {
        Drags({kNarrowerStill})},
 
       // Announcements of resize steps: all that a Wayland compositor shows.
-      // It holds the pointer while it drags the frame.
-      {"a drag known only by announcements, over when the pointer moves again",
+      // It holds the pointer and the keyboard while it resizes the window.
+      {"a drag known only by announcements, over when input comes back",
        {Announce(0), Change(5, kNarrower), Poll(45, kNarrower), Poll(85, kNarrower), Announce(100),
-        Change(105, kNarrowerStill), Poll(145, kNarrowerStill), Move(300), Poll(340, kNarrowerStill),
+        Change(105, kNarrowerStill), Poll(145, kNarrowerStill), Back(300), Poll(340, kNarrowerStill),
         Poll(380, kNarrowerStill)},
        Drags({kNarrowerStill})},
       {"a pause in a drag known only by announcements is not its end",
        {Announce(0), Change(5, kNarrower), Poll(45, kNarrower), Poll(2000, kNarrower), Announce(2000),
-        Change(2005, kNarrowerStill), Move(2300), Poll(2340, kNarrowerStill), Poll(2380, kNarrowerStill)},
+        Change(2005, kNarrowerStill), Back(2300), Poll(2340, kNarrowerStill), Poll(2380, kNarrowerStill)},
        Drags({kNarrowerStill})},
       {"one step whose announcement is read after its change",
-       {Change(0, kNarrower), Announce(5), Move(300), Poll(340, kNarrower), Poll(380, kNarrower)},
+       {Change(0, kNarrower), Announce(5), Back(300), Poll(340, kNarrower), Poll(380, kNarrower)},
        Drags({kNarrower})},
       {"another program's size long before an announcement",
-       {Change(0, kNarrower), Announce(600), Move(700), Poll(740, kNarrower), Poll(1200, kNarrower)},
+       {Change(0, kNarrower), Announce(600), Back(700), Poll(740, kNarrower), Poll(1200, kNarrower)},
        kNone},
       {"announcements with the button held end with the release",
        {Press(0), Announce(5), Change(10, kNarrower), Release(30), Poll(70, kNarrower), Poll(110, kNarrower)},
@@ -157,14 +166,61 @@ TEST(FrameDrag, ToldFromTheOrderOfTheReports) {
        {Press(0), Change(10, kNarrower), Release(30), Announce(35), Poll(70, kNarrower), Poll(110, kNarrower)},
        Drags({kNarrower})},
       {"what the window manager announces of the program's own size",
-       {Own(0), Announce(5), Change(10, kNarrower), Move(100), Poll(140, kNarrower), Poll(600, kNarrower)},
+       {Own(0), Announce(5), Change(10, kNarrower), Back(100), Poll(140, kNarrower), Poll(600, kNarrower)},
        kNone},
       {"the program's own size, then an announcement claims no change",
-       {Own(0), Change(10, kNarrower), Announce(600), Move(700), Poll(740, kNarrower), Poll(1200, kNarrower)},
+       {Own(0), Change(10, kNarrower), Announce(600), Back(700), Poll(740, kNarrower), Poll(1200, kNarrower)},
        kNone},
       {"maximised with an announcement",
-       {Announce(0), Change(10, kMaximised), Move(100), Poll(140, kMaximised), Poll(180, kMaximised)},
+       {Announce(0), Change(10, kMaximised), Back(100), Poll(140, kMaximised), Poll(180, kMaximised)},
        kNone},
+
+      // kwin ignores a probe while it resizes the window and answers it after.
+      {"the probe answered once the compositor has let go",
+       {Announce(0), Change(5, kNarrower), Poll(45, kNarrower), Poll(300, kNarrower), Poll(560, kNarrower),
+        Answer(570), Poll(600, kNarrower), Poll(640, kNarrower)},
+       Drags({kNarrower})},
+      {"an answer with no probe out",
+       {Announce(0), Change(5, kNarrower), Answer(10), Poll(50, kNarrower), Poll(90, kNarrower)},
+       kNone},
+      {"the window manager's word on a step after the probe went out",
+       {Announce(0), Change(5, kNarrower), Poll(300, kNarrower), Announce(310), Change(315, kNarrowerStill),
+        Answer(316), Poll(356, kNarrowerStill), Poll(396, kNarrowerStill)},
+       kNone},
+
+      // mutter marks the window's place with each step, again once the
+      // program has drawn it, whenever the pointer moves, and on the release.
+      {"mutter's mark of the release after the pointer rested",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Poll(60, kNarrower), Mark(500), Poll(550, kNarrower),
+        Poll(760, kNarrower), Poll(800, kNarrower)},
+       Drags({kNarrower})},
+      {"the step's own two marks, however late the second",
+       {Announce(0), Change(5, kNarrower), Mark(6), Poll(46, kNarrower), Mark(600), Poll(900, kNarrower),
+        Poll(1200, kNarrower)},
+       kNone},
+      {"marks of the pointer moving along the edge",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Mark(410), Mark(420), Poll(700, kNarrower),
+        Poll(1000, kNarrower)},
+       kNone},
+      {"a mark after a rest that the pointer's next move follows",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(450, kNarrower), Mark(600),
+        Poll(900, kNarrower), Poll(1200, kNarrower)},
+       kNone},
+      {"the first step's mark read before its announcement",
+       {Change(0, kNarrower), Mark(1), Announce(5), Mark(20), Mark(400), Poll(450, kNarrower), Poll(700, kNarrower),
+        Poll(740, kNarrower)},
+       Drags({kNarrower})},
+      // A mark taken for the release that was not: the compositor answers the
+      // correction with the frame's size and a step of its own.
+      {"the correction answered by a step: the drag goes on by its edge",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(450, kNarrower),
+        Poll(700, kNarrower), Own(700), Change(705, kMangled), Announce(706), Mark(707), Mark(720), Poll(760, kMangled),
+        Mark(1500), Poll(1800, kMangled), Poll(1840, kMangled)},
+       {{kStart.Outer, kNarrower.Outer, WMSZ_RIGHT}, {kStart.Outer, kMangled.Outer, WMSZ_RIGHT}}},
+      {"a correction long after the drag, then the window manager's word on it",
+       {Announce(0), Change(5, kNarrower), Back(100), Poll(140, kNarrower), Poll(180, kNarrower), Own(800),
+        Announce(805), Change(810, kNarrowerStill), Back(900), Poll(940, kNarrowerStill), Poll(980, kNarrowerStill)},
+       Drags({kNarrower})},
   };
   for (const Scenario& scenario : scenarios) {
     const std::vector<FrameDrag::Drag> ended = Replay(scenario.reports);
@@ -172,11 +228,12 @@ TEST(FrameDrag, ToldFromTheOrderOfTheReports) {
     for (std::size_t i = 0; i < ended.size(); ++i) {
       EXPECT_EQ(ended[i].Before, scenario.drags[i].Before) << scenario.name << ", drag " << i;
       EXPECT_EQ(ended[i].After, scenario.drags[i].After) << scenario.name << ", drag " << i;
+      EXPECT_EQ(ended[i].Edge, scenario.drags[i].Edge) << scenario.name << ", drag " << i;
     }
   }
 }
 
-TEST(FrameDrag, StopsPollingOnceNoDragCanEnd) {
+TEST(FrameDrag, PollsWhileADragMayEnd) {
   FrameDrag drag(kStart);
   EXPECT_FALSE(drag.Polling());
   drag.Began(FrameDrag::kButton);
@@ -189,9 +246,11 @@ TEST(FrameDrag, StopsPollingOnceNoDragCanEnd) {
   drag.Announced(released + 2s);
   EXPECT_TRUE(drag.Polling()) << "an announced step may still come";
   drag.Changed(released + 2s, kNarrower);
-  EXPECT_FALSE(drag.Polling()) << "the compositor may still hold the drag";
-  drag.PointerMoved();
-  EXPECT_TRUE(drag.Polling());
+  EXPECT_TRUE(drag.Polling()) << "a compositor that holds the drag is probed for its end";
+  drag.InputBack();
+  drag.Poll(released + 3s, kNarrower);
+  EXPECT_TRUE(drag.Poll(released + 4s, kNarrower));
+  EXPECT_FALSE(drag.Polling());
 }
 
 }  // namespace

@@ -324,7 +324,7 @@ class X11WindowFrameTest : public QObject {
       return;
     }
     QTRY_COMPARE(ended.count(), 1);
-    QCOMPARE(ended[0][0].value<SizingRect>(), before);
+    QCOMPARE(ended[0][0].toUInt(), unsigned{WMSZ_BOTTOMRIGHT});
     QCOMPARE(ended[0][1].value<SizingRect>(), (SizingRect{before.Left, before.Top, before.Left + 300, before.Top + 250}));
   }
 

@@ -10,6 +10,8 @@ in order and answers it with one line, "ok" or "error: ...":
     mousemove [--screen N] X Y   to X, Y in the compositor's pixels
     mousedown B | mouseup B      button B: 1 left, 2 middle, 3 right
     click [--repeat N] [--delay MS] B
+    key [--delay MS] KEYS...     each a chord such as alt+F8 or Return
+    keydown KEYS | keyup KEYS
     sleep SECONDS
 
 Prints "ready" once the remote desktop session has started. The session
@@ -23,6 +25,14 @@ import dbus
 
 # Linux input event codes of the buttons, by X button number.
 BUTTONS = {1: 272, 2: 274, 3: 273}
+# X keysyms of the keys the runs press, by xdotool's names.
+KEYSYMS = {
+    "alt": 0xFFE9, "super": 0xFFEB, "ctrl": 0xFFE3, "shift": 0xFFE1,
+    "Return": 0xFF0D, "Escape": 0xFF1B, "space": 0x20, "Tab": 0xFF09,
+    "Left": 0xFF51, "Up": 0xFF52, "Right": 0xFF53, "Down": 0xFF54,
+    **{f"F{n}": 0xFFBD + n for n in range(1, 13)},
+}
+COMMANDS = {"mousemove", "mousedown", "mouseup", "click", "key", "keydown", "keyup", "sleep"}
 
 
 class Compositor:
@@ -51,6 +61,12 @@ class Compositor:
         self.session.NotifyPointerButton(BUTTONS[number], pressed)
         (self.held.add if pressed else self.held.discard)(number)
 
+    def chord(self, chord, pressed):
+        """Presses the keys of CHORD (alt+F8) in order, or lets them go in reverse."""
+        keysyms = [KEYSYMS[name] for name in chord.split("+")]
+        for keysym in keysyms if pressed else reversed(keysyms):
+            self.session.NotifyKeyboardKeysym(dbus.UInt32(keysym), pressed)
+
 
 def options(words, names):
     """Takes the leading --name value pairs of NAMES off WORDS."""
@@ -78,6 +94,15 @@ def run(compositor, words):
                     time.sleep(int(found.get("delay", 12)) / 1000)
                 compositor.button(number, True)
                 compositor.button(number, False)
+        elif command == "key":
+            delay = int(options(words, {"delay"}).get("delay", 12))
+            while words and words[0] not in COMMANDS:
+                chord = words.pop(0)
+                compositor.chord(chord, True)
+                compositor.chord(chord, False)
+                time.sleep(delay / 1000)
+        elif command in ("keydown", "keyup"):
+            compositor.chord(words.pop(0), command == "keydown")
         elif command == "sleep":
             time.sleep(float(words.pop(0)))
         else:

@@ -1,31 +1,39 @@
 #!/usr/bin/env bash
-# Runs a command in a GNOME Wayland session as Debian 12 has it: mutter as
-# the Wayland compositor (headless, one virtual monitor of 1920 by 1080) with
-# XWayland, where X11 programs run and mutter is their window manager and
-# draws their frames. The command is an X11 client of that XWayland: DISPLAY
-# and XAUTHORITY are set, WAYLAND_DISPLAY is not. Exits with its status.
+# Runs a command in a Wayland session as Debian 12's desktops start it:
+# GNOME's (mutter) or KDE Plasma's (kwin_wayland), headless, with one virtual
+# monitor of 1920 by 1080 and XWayland, where X11 programs run and the
+# compositor is their window manager. The command is an X11 client of that
+# XWayland: DISPLAY (and XAUTHORITY where there is one) is set,
+# WAYLAND_DISPLAY is not. Exits with the command's status.
 #
 # xdotool reaches only XWayland's own windows: clicks and keys inside a
-# program work, but frames and title bars belong to the compositor. So the
-# command gets the compositor's own pointer too: compositor_input.py on the
-# session's bus takes xdotool-like command lines on the FIFO
-# $COMPOSITOR_INPUT and answers each on the FIFO $COMPOSITOR_ANSWERS. Mutter
-# resizes a window by the left button on the band just outside its visible
-# frame: WM_RESIZE_BORDER pixels wide, on every side.
+# program work, but frames, title bars and the compositor's own keys do not.
+# So the command gets the compositor's own pointer and keyboard too: a
+# process of the session takes xdotool-like command lines on the FIFO
+# $COMPOSITOR_INPUT and answers each on the FIFO $COMPOSITOR_ANSWERS
+# (compositor_input.py through mutter's remote desktop interface; kwin_input
+# through kwin's fake input protocol). The compositor resizes a window by the
+# left button on the band WM_RESIZE_BORDER pixels wide just outside its
+# visible frame, and, where WM_RESIZE_TOP_INSIDE is set, by the top edge in
+# the top that many pixels of the title bar; WM_KEYBOARD_RESIZE is its key
+# for a resize by the keyboard.
 #
-# HOME, XDG_RUNTIME_DIR and the session bus are the run's own, for mutter
-# and the command alike, and mutter picks free display numbers, so runs can
-# go side by side.
+# HOME, XDG_RUNTIME_DIR and the session bus are the run's own, for the
+# compositor and the command alike, and the compositor picks free display
+# numbers, so runs can go side by side.
 #
-# Usage: tools/with_wayland.sh <command> [args...]
+# Usage: tools/with_wayland.sh mutter <command> [args...]
+#        KWIN_INPUT=<built kwin_input> tools/with_wayland.sh kwin <command> [args...]
 set -euo pipefail
 source "$(dirname "$0")/wm_lib.sh"
 tools=$(realpath "$(dirname "$0")")
-unset DISPLAY WAYLAND_DISPLAY  # the caller's displays are none of the session's
+compositor=$1
+shift
+unset DISPLAY XAUTHORITY WAYLAND_DISPLAY  # the caller's displays are none of the session's
 
-# XWayland's sockets go in /tmp/.X11-unix. Mutter does not start XWayland
-# unless everyone may write there, and a folder it makes itself gets mode
-# 1755, on which the next run would fail.
+# XWayland's sockets go in /tmp/.X11-unix. Neither compositor starts XWayland
+# unless everyone may write there, and a folder mutter makes itself gets
+# mode 1755, on which the next run would fail.
 mkdir -p -m 1777 /tmp/.X11-unix
 [ "$(stat -c %a /tmp/.X11-unix)" = 1777 ] || chmod 1777 /tmp/.X11-unix
 
@@ -33,53 +41,100 @@ session=$(mktemp -d)
 mkdir -m 700 "$session/run"
 export HOME=$session XDG_RUNTIME_DIR=$session/run  # the session's and the command's
 log=$session/log
-# The shell leaves mutter's pid and the bus's address for this script, then
-# becomes mutter; dbus-run-session ends the bus when mutter ends.
-dbus-run-session -- sh -c \
-  'echo "$$ $DBUS_SESSION_BUS_ADDRESS" >"$1.new" && mv "$1.new" "$1" && exec mutter --wayland --headless --virtual-monitor 1920x1080' \
-  sh "$session/bus" >"$log" 2>&1 &
-session_pid=$!
-mutter_pid="" input_pid=""
+session_pid="" compositor_pid="" input_pid=""
 
-# Stops the pointer's process, then mutter, which takes XWayland with it,
-# and waits for the bus to go.
+# Stops the input process, then the compositor, which takes XWayland with
+# it, and waits for the bus to go.
 stop_session() {
   [ -z "$input_pid" ] || kill "$input_pid" 2>/dev/null || true
-  [ -z "$mutter_pid" ] || kill "$mutter_pid" 2>/dev/null || true
+  [ -z "$compositor_pid" ] || kill "$compositor_pid" 2>/dev/null || true
   for _ in $(seq 1 50); do
-    kill -0 "$session_pid" 2>/dev/null || break
+    [ -n "$session_pid" ] && kill -0 "$session_pid" 2>/dev/null || break
     sleep 0.1
   done
   rm -rf "$session"
 }
 trap stop_session EXIT
 
-# Mutter names the X display for clients in its log ("Using public X11
-# display :N") and leaves the key to it in XDG_RUNTIME_DIR.
-xwayland_known() {
-  [ -f "$session/bus" ] || return 1
-  DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$log")
-  XAUTHORITY=$(find "$session/run" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)
-  [ -n "$DISPLAY" ] && [ -n "$XAUTHORITY" ]
+# The compositor runs under a bus of its own; the shell that starts it leaves
+# its pid and the bus's address in $session/bus, then becomes the compositor.
+# dbus-run-session ends the bus when the compositor ends.
+start_on_bus() {
+  dbus-run-session -- sh -c 'echo "$$ $DBUS_SESSION_BUS_ADDRESS" >"$0.new" && mv "$0.new" "$0" && exec "$@"' \
+    "$session/bus" "$@" >"$log" 2>&1 &
+  session_pid=$!
 }
-await_start mutter "$session_pid" "$log" xwayland_known
-read -r mutter_pid DBUS_SESSION_BUS_ADDRESS <"$session/bus"
-export DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS
-await_start mutter "$session_pid" "$log" wm_ready
 
-# The compositor's pointer: one process for the whole run, as mutter ends
-# its remote desktop session with the bus connection that made it. This
-# script keeps both FIFOs open, so the command may open and close them.
+case $compositor in
+  mutter)
+    start_on_bus mutter --wayland --headless --virtual-monitor 1920x1080
+    # Mutter names the X display for clients in its log ("Using public X11
+    # display :N") and leaves the key to it in XDG_RUNTIME_DIR.
+    xwayland_known() {
+      [ -f "$session/bus" ] || return 1
+      DISPLAY=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$log")
+      XAUTHORITY=$(find "$session/run" -maxdepth 1 -name '.mutter-Xwaylandauth.*' | head -n 1)
+      [ -n "$DISPLAY" ] && [ -n "$XAUTHORITY" ] && export XAUTHORITY
+    }
+    input=("$tools/compositor_input.py")
+    ready=wm_ready
+    export WM_NAME=mutter-wayland WM_RESIZE_BORDER=8 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  kwin)
+    [ -x "${KWIN_INPUT:-}" ] || { echo "with_wayland: KWIN_INPUT names no built kwin_input" >&2; exit 2; }
+    # /usr/bin/kwin_wayland carries file capabilities, which an unprivileged
+    # container cannot grant, so it is run as a copy; its built-in Qt
+    # platform plugin checks the name it runs under.
+    mkdir "$session/bin"
+    cp /usr/bin/kwin_wayland "$session/bin/kwin_wayland"
+    # kwin offers its fake input only to a program named as Exec in a
+    # desktop file that asks for it. Its "Window Resize" has no key of its
+    # own: Alt+F8, as GNOME has it, bound as a user would.
+    export XDG_CONFIG_HOME=$session/config XDG_DATA_HOME=$session/data
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications"
+    printf '[kwin]\nWindow Resize=Alt+F8,none,Resize Window\n' >"$XDG_CONFIG_HOME/kglobalshortcutsrc"
+    printf '[Desktop Entry]\nType=Application\nName=kwin_input\nNoDisplay=true\nExec=%s\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n' \
+      "$(realpath "$KWIN_INPUT")" >"$XDG_DATA_HOME/applications/kwin_input.desktop"
+    # kwin tells the X display only to the programs it starts: this one
+    # writes it down and stays as long as kwin.
+    printf '#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\nwhile kill -0 "$PPID" 2>/dev/null; do sleep 1; done\n' \
+      "$session/display" "$session/display" "$session/display" >"$session/tell_display"
+    chmod +x "$session/tell_display"
+    socket=wayland-tarvolo-$$
+    # No screen locker: its greeter needs Qt's Wayland plugin, and a locked
+    # session without one takes all input for good.
+    start_on_bus "$session/bin/kwin_wayland" --virtual --xwayland --no-lockscreen --width 1920 --height 1080 \
+      --socket "$socket" "$session/tell_display"
+    xwayland_known() {
+      [ -f "$session/bus" ] && [ -f "$session/display" ] && DISPLAY=$(cat "$session/display") && [ -n "$DISPLAY" ]
+    }
+    input=(env WAYLAND_DISPLAY="$socket" "$KWIN_INPUT")
+    ready=wm_named
+    export WM_NAME=kwin-wayland WM_RESIZE_BORDER=10 WM_RESIZE_TOP_INSIDE=6 WM_KEYBOARD_RESIZE=alt+F8
+    ;;
+  *)
+    echo "with_wayland: unknown compositor $compositor" >&2
+    exit 2
+    ;;
+esac
+
+await_start "$compositor" "$session_pid" "$log" xwayland_known
+read -r compositor_pid DBUS_SESSION_BUS_ADDRESS <"$session/bus"
+export DISPLAY DBUS_SESSION_BUS_ADDRESS
+await_start "$compositor" "$session_pid" "$log" "$ready"
+
+# The compositor's input: one process for the whole run (mutter ends its
+# remote desktop session with the bus connection that made it). This script
+# keeps both FIFOs open, so the command may open and close them.
 export COMPOSITOR_INPUT=$session/run/input COMPOSITOR_ANSWERS=$session/run/answers
 mkfifo "$COMPOSITOR_INPUT" "$COMPOSITOR_ANSWERS"
-"$tools/compositor_input.py" <"$COMPOSITOR_INPUT" >"$COMPOSITOR_ANSWERS" 2>>"$log" &
+"${input[@]}" <"$COMPOSITOR_INPUT" >"$COMPOSITOR_ANSWERS" 2>>"$log" &
 input_pid=$!
 exec 3>"$COMPOSITOR_INPUT" 4<"$COMPOSITOR_ANSWERS"
 if ! read -r -t 10 ready <&4 || [ "$ready" != ready ]; then
-  echo "with_wayland: no remote desktop session on mutter; the log:" >&2
+  echo "with_wayland: no input into $compositor; the log:" >&2
   cat "$log" >&2
   exit 1
 fi
 
-export WM_NAME=mutter-wayland WM_RESIZE_BORDER=8
 "$@" 3>&- 4<&-

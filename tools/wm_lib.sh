@@ -2,15 +2,18 @@
 # (with_wm.sh, with_wayland.sh). Source it.
 
 # The window manager has taken the screen once it names itself on the root
-# window, with a window of its own that names itself too, and has said what
-# part of the screen windows get (_NET_WORKAREA): icewm names itself first
-# and a program started in between is centred on the whole screen.
-wm_ready() {
+# window, with a window of its own that names itself too.
+wm_named() {
   local check
   check=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | awk '/window id/ {print $NF}')
-  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check" &&
-    xprop -root _NET_WORKAREA 2>/dev/null | grep -q "="
+  [ -n "$check" ] && xprop -id "$check" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "$check"
 }
+
+# ... and has said what part of the screen windows get (_NET_WORKAREA):
+# icewm names itself first and a program started in between is centred on
+# the whole screen. (kwin_wayland never says: its windows get the whole
+# screen.)
+wm_ready() { wm_named && xprop -root _NET_WORKAREA 2>/dev/null | grep -q "="; }
 
 # await_start NAME PID LOG CONDITION: waits up to 30 s until the command
 # CONDITION succeeds. Exits with what NAME wrote to LOG when it does not

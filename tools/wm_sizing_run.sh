@@ -9,15 +9,20 @@
 #    binding, by the edge or corner nearest the pointer, or its resize
 #    border), one per edge and corner: afterwards the dragged edges are where
 #    the pointer took them, the edge the drag rule names has given the
-#    diagram its 2.2 to 1, and every other edge is where it was; in the
+#    diagram its 2.2 to 1, and every other edge is where it was; in a
 #    Wayland session one more, which rests with the button held midway,
 #    while the window keeps the size the pointer gave it;
 #  - where the window manager has one (WM_KEYBOARD_RESIZE), two resizes by
 #    the keyboard, the right edge and the bottom one, checked as the drags
 #    are, the moved edge where the arrow keys left it;
+#  - a resize by another program, which the window keeps;
 #  - maximise and restore, by the window manager's command and, where the
 #    window manager maximises so, by a double click on the title bar: the
 #    window stays maximised, and is restored to the place and size it had.
+# After each resize the pointer goes back over the middle of the window, as
+# a user's does, or with AFTER_RESIZE=still stays where the resize left it
+# (with the keyboard: where it was), and no key is pressed until the window
+# has been checked.
 # Prints one line per resize: the frame before, after, and what the rule expects.
 #
 # Sizes are in the program's own pixels: the X server's device pixels divided
@@ -25,8 +30,9 @@
 # The outer sizes the program sets are checked in device pixels (see
 # check_outer_size), and so is the rectangle a maximised window is restored to.
 #
-# The pointer is xdotool's, or in the Wayland session the compositor's own
-# (see with_wayland.sh), which alone reaches the frames there.
+# The pointer and the keys are xdotool's, or in a Wayland session the
+# compositor's own (see with_wayland.sh), which alone reach the frames and the
+# compositor's keys there.
 #
 # Usage: xvfb-run -a -s "-noreset -screen 0 1280x1024x24" tools/with_wm.sh <window manager> \
 #          tools/wm_sizing_run.sh <tarvolo> <screenshot folder>
@@ -49,19 +55,20 @@ shots=$(realpath -m "$2")/$WM_NAME${QT_SCALE_FACTOR:+_scale$QT_SCALE_FACTOR}
 mkdir -p "$shots"
 start_program "$1"
 
-# pointer COMMAND...: an xdotool command chain, carried out by the pointer
-# that reaches the window manager's frames.
+# input COMMAND...: an xdotool command chain, carried out by the pointer and
+# the keyboard that reach the window manager's frames and keys.
 if [ -n "${COMPOSITOR_INPUT:-}" ]; then
   exec {to_compositor}>"$COMPOSITOR_INPUT" {from_compositor}<"$COMPOSITOR_ANSWERS"
-  pointer() {
+  input() {
     local answer
     echo "$*" >&"$to_compositor"
     read -r answer <&"$from_compositor"
-    [ "$answer" = ok ] || fail "the compositor's pointer: $answer"
+    [ "$answer" = ok ] || fail "the compositor's input: $answer"
   }
 else
-  pointer() { xdotool "$@"; }
+  input() { xdotool "$@"; }
 fi
+after_resize=${AFTER_RESIZE:-move}
 
 logical() { awk -v v="$1" -v s="$scale" 'BEGIN {x = v / s; printf "%d", (x < 0 ? x - 0.5 : x + 0.5)}'; }
 device() { awk -v v="$1" -v s="$scale" 'BEGIN {printf "%d", v * s}'; }
@@ -116,8 +123,11 @@ check_outer_size() {
     fail "$1 $((r - l)) by $((b - t)) device pixels, not $want_w by $want_h (±$allowed)"
 }
 
-# The work area: left top width height.
-read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA | sed 's/.*= *//; s/,//g' | awk '{print $1, $2, $3, $4}')
+# The work area: left top width height; the whole screen where the window
+# manager names none.
+area=$(xprop -root _NET_WORKAREA | sed -n 's/.*= *//; s/,//gp')
+[ -n "$area" ] || area="0 0 $(xwininfo -root | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')"
+read -r area_x area_y area_w area_h _ <<<"$area"
 area_x=$(logical "$area_x") area_y=$(logical "$area_y") area_w=$(logical "$area_w") area_h=$(logical "$area_h")
 
 # Waits until the main window's outer rectangle has been the same for 0.5 s.
@@ -164,12 +174,19 @@ width_for_height() { echo $(((($1 - frame_t - frame_b - rows_height) * 11 / 5) +
 # to rest after a resize that started at L0 T0 R0 B0, checks what the rule
 # expects: the edges named in FOLLOW (letters of LTRB) moved by DX or DY,
 # the edge ADJUST where it gives the image its ratio with the other edges
-# where they are, and every other edge where it was. Prints the frame
-# before, after and expected.
+# where they are, and every other edge where it was. In a Wayland session
+# the window must be at rest 1 s after the resize. Prints the frame before,
+# after and expected.
 check_resize() {
-  local code=$1 name=$2 follow=$3 adjust=$4 dx=$5 dy=$6
+  local code=$1 name=$2 follow=$3 adjust=$4 dx=$5 dy=$6 at_one_second=""
+  if [[ $WM_NAME == *-wayland ]]; then
+    sleep 1
+    at_one_second=$(outer "$main")
+  fi
   settle
   read -r L T R B < <(outer "$main")
+  [ -z "$at_one_second" ] || [ "$at_one_second" = "$L $T $R $B" ] ||
+    fail "$name: 1 s after the resize the frame was $at_one_second, and came to rest at $L $T $R $B"
   local eL=$L0 eT=$T0 eR=$R0 eB=$B0
   [[ $follow == *L* ]] && eL=$((L0 + dx))
   [[ $follow == *R* ]] && eR=$((R0 + dx))
@@ -207,13 +224,15 @@ fi
 # grab_point EDGES: where a drag of the edges EDGES (letters of LTRB) takes
 # hold, in device pixels: with the resize binding, in the client area 3 % of
 # it in from those edges; on the resize border, in the middle of its band
-# outside them. An axis without an edge among EDGES is taken in its middle.
+# outside them, or inside the top of the title bar where the top's band lies
+# there. An axis without an edge among EDGES is taken in its middle.
 grab_point() {
   local l t r b x y w h
   if [ -n "${WM_RESIZE_BORDER:-}" ]; then
     read -r l t r b < <(outer_device "$main")
     x=$((WM_RESIZE_BORDER / 2))
-    l=$((l - x)) t=$((t - x)) r=$((r + x)) b=$((b + x))
+    l=$((l - x)) r=$((r + x)) b=$((b + x))
+    if [ -n "${WM_RESIZE_TOP_INSIDE:-}" ]; then t=$((t + WM_RESIZE_TOP_INSIDE / 2)); else t=$((t - x)); fi
   else
     read -r x y w h < <(client_device "$main")
     l=$((x + w * 3 / 100)) t=$((y + h * 3 / 100)) r=$((x + w * 97 / 100)) b=$((y + h * 97 / 100))
@@ -247,10 +266,8 @@ hold_still() {
 # edges FOLLOW (letters of LTRB), which follow the pointer, by DX, DY in ten
 # steps; ADJUST names the edge the rule moves to give the image its ratio.
 # With PAUSE the pointer rests that many seconds halfway, the button held
-# (see hold_still). After the release the pointer goes back over the middle
-# of the window, as a user's does: in a Wayland session the program sees the
-# drag's end only then. (Drags quicker than the program can follow are the
-# X11 account's own test: there the order of what the server reports is
+# (see hold_still). (Drags quicker than the program can follow are the X11
+# account's own test: there the order of what the server reports is
 # certain, whereas here a window manager on a busy machine may drop a drag
 # that quick itself.)
 drag() {
@@ -263,27 +280,31 @@ drag() {
     move=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep 0.03)
     if [ "$i" -le $((steps / 2)) ]; then first+=("${move[@]}"); else rest+=("${move[@]}"); fi
   done
-  pointer mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 "${resize_press[@]}" sleep 0.1 "${first[@]}"
+  input mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 "${resize_press[@]}" sleep 0.1 "${first[@]}"
   [ "$pause" = 0 ] || hold_still "$name" "$pause"
-  # The pointer rests before the release: a window manager that waits for
-  # the program to draw each size before the next (mutter) may otherwise end
-  # the drag short of the pointer on a busy machine.
-  pointer "${rest[@]}" sleep 0.25 "${resize_release[@]}" sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
+  # The pointer rests before the release, as a user's does who has found
+  # the size: a window manager that waits for the program to draw each size
+  # before the next (mutter) may otherwise end the drag short of the pointer
+  # on a busy machine, and it tells the release of a pointer at rest only.
+  input "${rest[@]}" sleep 0.5 "${resize_release[@]}"
+  [ "$after_resize" = still ] || input sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
   check_resize "$code" "$name" "$follow" "$adjust" "$dx" "$dy"
 }
 
 # How far, in device pixels, each press of the arrow key $1 (Right or Down)
 # moves its edge in the window manager's keyboard resize: 10, or the window's
 # resize increment along that axis where it has one (mutter, metacity); 10
-# kept to a multiple of the increment (xfwm4); the increment, else 1 (icewm).
+# kept to a multiple of the increment (xfwm4); the increment, else 1 (icewm);
+# 8 (kwin).
 keyboard_step() {
   local inc
   inc=$(xprop -id "$main" WM_NORMAL_HINTS | awk -v key="$1" '/resize increment/ {print (key == "Right" ? $(NF - 2) : $NF)}')
   inc=${inc:-1}
   case $WM_NAME in
-    mutter | metacity) echo $((inc > 1 ? inc : 10)) ;;
+    mutter | mutter-wayland | metacity) echo $((inc > 1 ? inc : 10)) ;;
     xfwm4) echo $(((10 / inc) * inc)) ;;
     icewm) echo "$inc" ;;
+    kwin-wayland) echo 8 ;;
     *) fail "no keyboard step known for $WM_NAME" ;;
   esac
 }
@@ -291,20 +312,23 @@ keyboard_step() {
 # keyboard_resize CODE NAME KEY FOLLOW ADJUST: a resize by the window
 # manager's keyboard command: the arrow KEY (Right or Down) pressed as often
 # as takes the edge FOLLOW $keys_distance or a little more, then Return. The
-# first press picks the edge, and under icewm moves it too. The edge is
-# expected where the presses took it, not where the frame shows it before
-# Return: that may lag a step behind (xfwm4).
+# first press picks the edge, and under icewm and kwin moves it too. The
+# edge is expected where the presses took it, not where the frame shows it
+# before Return: that may lag a step behind (xfwm4).
 keyboard_resize() {
-  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 step moves moved i
+  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 step moves moved i mx my
   step=$(keyboard_step "$key")
   moves=$((($(device "$keys_distance") + step - 1) / step))
   read -r L0 T0 R0 B0 < <(outer "$main")
-  xdotool windowactivate --sync "$main" sleep 0.2 key "$WM_KEYBOARD_RESIZE" sleep 0.2
-  [ "$WM_NAME" = icewm ] || xdotool key "$key" sleep 0.1
+  read -r mx my < <(grab_point "")
+  xdotool windowactivate --sync "$main" sleep 0.2
+  input key "$WM_KEYBOARD_RESIZE" sleep 0.2
+  [[ $WM_NAME == icewm || $WM_NAME == kwin-wayland ]] || input key "$key" sleep 0.1
   for i in $(seq 1 "$moves"); do
-    xdotool key "$key" sleep 0.1
+    input key "$key" sleep 0.1
   done
-  xdotool key Return
+  input key Return
+  [ "$after_resize" = still ] || input sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
   moved=$(logical $((moves * step)))
   if [ "$key" = Right ]; then
     check_resize "$code" "$name" "$follow" "$adjust" "$moved" 0
@@ -325,14 +349,30 @@ drag 7 bottom-left -40 40 LB B
 drag 8 bottom-right -60 -30 RB R
 # A user who stops midway, the button held: the compositor still owns the
 # drag, so the window must not be corrected before the release. (A side
-# edge, where a correction would show: while mutter drags one edge, it lets
-# the window change the other axis.)
-[ "$WM_NAME" != mutter-wayland ] || drag 2 paused 60 0 R B 2
+# edge, where a correction would show: mutter takes any size asked while it
+# drags one edge for a taller or wider window on the other axis.)
+[[ $WM_NAME != *-wayland ]] || drag 2 paused 60 0 R B 2
 
 if [ -n "${WM_KEYBOARD_RESIZE:-}" ]; then
   keyboard_resize k2 "keys right" Right R B
   keyboard_resize k6 "keys bottom" Down B R
 fi
+
+# Another program's resize, with no drag open to take it: the window keeps
+# the size the window manager gave it.
+other_programs_resize() {
+  local asked_w=$(($(device 900) / 2 * 2)) asked_h=$(($(device 520) / 2 * 2)) given kept x y
+  xdotool windowsize "$main" "$asked_w" "$asked_h"
+  settle
+  read -r x y given < <(client_device "$main")
+  sleep 1.5  # longer than a correction takes
+  read -r x y kept < <(client_device "$main")
+  [ "$kept" = "$given" ] || fail "another program's size ${given/ /x} became ${kept/ /x}"
+  near "${given% *}" "$asked_w" 2 && near "${given#* }" "$asked_h" 2 ||
+    fail "another program asked for ${asked_w}x$asked_h and the window took ${given/ /x}"
+  step "another program's resize to ${given/ /x} kept"
+}
+other_programs_resize
 
 maximised() { xprop -id "$main" _NET_WM_STATE | grep -q "_NET_WM_STATE_MAXIMIZED_VERT.*_NET_WM_STATE_MAXIMIZED_HORZ\|_NET_WM_STATE_MAXIMIZED_HORZ.*_NET_WM_STATE_MAXIMIZED_VERT"; }
 
@@ -373,7 +413,7 @@ if [ "$WM_NAME" != fluxbox ]; then  # fluxbox shades a window on a double click
   double_click_title() {
     local x y w h
     read -r x y w h < <(client_device "$main")
-    pointer mousemove --screen "$screen" $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
+    input mousemove --screen "$screen" $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
   }
   maximise_and_restore "double click" double_click_title double_click_title
 fi

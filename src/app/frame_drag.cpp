@@ -26,27 +26,41 @@ void FrameDrag::Ended(Hold hold, Clock::time_point now) {
 }
 
 void FrameDrag::Announced(Clock::time_point now) {
-  if (now < own_until_) return;
   if (phase_ == Phase::kIdle) {
-    const bool claimed = unexplained_ && now - unexplained_at_ <= kAfterEvidence;
-    Start(claimed ? *unexplained_ : last_);
+    if (now < own_until_) {
+      if (!reported_) return;
+      // The compositor answers the program's correction with a step of its
+      // own: it still holds the drag, which the pointer's edge goes on with.
+      const Drag reopened = *reported_;
+      Start({reopened.Before, true});
+      edge_ = reopened.Edge;
+    } else {
+      const bool claimed = unexplained_ && now - unexplained_at_ <= kAfterEvidence;
+      Start(claimed ? *unexplained_ : last_);
+    }
     resized_ = !SameSize(last_.Outer, before_.Outer);
   }
   linger_until_ = now + kAfterEvidence;
-  moved_ = false;
+  back_ = answered_ = released_ = false;
+  lone_mark_.reset();
   if (phase_ == Phase::kIdle || phase_ == Phase::kLingering) {
     phase_ = Phase::kLingering;
     if (resized_) Settle();
   }
 }
 
-void FrameDrag::PointerMoved() {
-  if (held_ == 0) moved_ = true;
+void FrameDrag::InputBack() {
+  if (held_ == 0) back_ = true;
 }
 
 void FrameDrag::Changed(Clock::time_point now, const WindowPlace& place) {
   const WindowPlace previous = last_;
   last_ = place;
+  if (place != previous) {
+    marks_ = 0;
+    probe_out_ = false;
+    Stir(now);
+  }
   if (phase_ == Phase::kLingering && now > linger_until_) phase_ = Phase::kIdle;
   const bool resized = !SameSize(place.Outer, before_.Outer);
   if (phase_ == Phase::kHeld) {
@@ -60,9 +74,32 @@ void FrameDrag::Changed(Clock::time_point now, const WindowPlace& place) {
   }
 }
 
+void FrameDrag::Marked(Clock::time_point now) {
+  ++marks_;
+  const bool rested = now - stirred_at_ >= kMarkQuiet;
+  Stir(now);
+  // The first two marks since a change are the step's own and the one after
+  // the program drew it; the pointer moving makes a stream of them.
+  if (phase_ == Phase::kSettling && !held_seen_ && marks_ >= 3 && rested) lone_mark_ = now;
+}
+
+bool FrameDrag::ProbeDue(Clock::time_point now) {
+  if (phase_ != Phase::kSettling || EndSeen()) return false;
+  if (now - stirred_at_ < kProbeInterval || now - probed_at_ < kProbeInterval) return false;
+  probed_at_ = now;
+  probe_out_ = true;
+  return true;
+}
+
+void FrameDrag::Answered() {
+  if (probe_out_) answered_ = true;
+  probe_out_ = false;
+}
+
 void FrameDrag::OwnChange(Clock::time_point now) {
   own_until_ = now + kAfterEvidence;
   unexplained_.reset();
+  if (reported_ && now - reported_at_ > kAfterEvidence) reported_.reset();
   if (phase_ != Phase::kHeld) phase_ = Phase::kIdle;
 }
 
@@ -70,24 +107,38 @@ std::optional<FrameDrag::Drag> FrameDrag::Poll(Clock::time_point now, const Wind
   last_ = place;
   if (phase_ == Phase::kLingering && now > linger_until_) phase_ = Phase::kIdle;
   if (phase_ != Phase::kSettling) return std::nullopt;
+  if (lone_mark_ && now - *lone_mark_ >= kMarkQuiet) released_ = true;
 
   const bool still = polled_ == place;
   polled_ = place;
   if (!still || !EndSeen()) return std::nullopt;
   phase_ = Phase::kIdle;
   if (SameSize(place.Outer, before_.Outer) || !before_.Normal || !place.Normal) return std::nullopt;
-  return Drag{before_.Outer, place.Outer};
+  const Drag drag{before_.Outer, place.Outer, edge_.value_or(DraggedEdge(before_.Outer, place.Outer))};
+  if (!held_seen_) {
+    reported_ = drag;
+    reported_at_ = now;
+  }
+  return drag;
 }
 
 void FrameDrag::Start(const WindowPlace& before) {
   before_ = before;
+  edge_.reset();
   resized_ = false;
   held_seen_ = false;
-  moved_ = false;
+  back_ = answered_ = released_ = probe_out_ = false;
+  lone_mark_.reset();
   unexplained_.reset();
+  reported_.reset();
 }
 
 void FrameDrag::Settle() {
   phase_ = Phase::kSettling;
   polled_.reset();
+}
+
+void FrameDrag::Stir(Clock::time_point now) {
+  stirred_at_ = now;
+  lone_mark_.reset();
 }

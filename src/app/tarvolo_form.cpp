@@ -336,7 +336,7 @@ PixelSize TTarvoloForm::ImageSize() {
   return {ResultaatImage->Width(), ResultaatImage->Height()};
 }
 
-void TTarvoloForm::FollowFrameDrag(SizingRect before, SizingRect after) {
+void TTarvoloForm::FollowFrameDrag(unsigned edge, SizingRect after) {
   if (!ResultaatPanel->Visible()) return;
   // Everything but the image has a fixed size, so the image has grown or
   // shrunk with the window; Qt's own record may not have caught up yet.
@@ -345,7 +345,7 @@ void TTarvoloForm::FollowFrameDrag(SizingRect before, SizingRect after) {
   const QSize rows = OuterSize() - QSize(image_now.Width, image_now.Height);
   const PixelSize image{window.Width - rows.width(), window.Height - rows.height()};
   SizingRect corrected = after;
-  WmSizing(DraggedEdge(before, after), corrected, window, image, ScreenLimit());
+  WmSizing(edge, corrected, window, image, ScreenLimit());
   if (corrected != after) SetOuterGeometry(corrected);
 }
 

@@ -93,10 +93,10 @@ class TTarvoloForm : public QWidget {
   /// which the diagram's image is its width / 2.2 high.
   void ZetHoogte();
   /// The drag rule where the window system reports a resize only after the
-  /// window manager has made it (X11): once the user's drag of the frame is
-  /// over, the edge the rule names for the edges that moved takes the size at
-  /// which the image has its ratio, from the sizes the drag ended with.
-  void FollowFrameDrag(SizingRect before, SizingRect after);
+  /// window manager has made it (X11): once the user's drag of the frame by
+  /// `edge` is over, the edge the rule names takes the size at which the
+  /// image has its ratio, from the sizes the drag ended with.
+  void FollowFrameDrag(unsigned edge, SizingRect after);
   PixelSize ImageSize();
 
   /// Follows a frame that the window manager adds or changes while the

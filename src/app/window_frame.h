@@ -45,9 +45,9 @@ class WindowFrame : public QObject {
  signals:
   /// The frame's widths or the window's state have changed.
   void Changed();
-  /// The user has dragged the frame to a new size and let go; the window's
-  /// outer rectangles before and after the drag.
-  void DragEnded(SizingRect before, SizingRect after);
+  /// The user has dragged the frame to a new size and let go: by `edge` (a
+  /// SizingEdge), to the outer rectangle `after`.
+  void DragEnded(unsigned edge, SizingRect after);
   /// Another program has destroyed the window.
   void Destroyed();
 };

@@ -56,10 +56,11 @@ std::vector<Value> Property(xcb_connection_t* connection, xcb_window_t window, x
   return std::vector<Value>(values, values + xcb_get_property_value_length(reply.get()) / 4);
 }
 
-// Asks for the server's raw button and motion events on `root`, which reach
-// every client that asks, also during another client's grab, from XInput 2.1
-// on. A server without them tells no button, and so no drag by the mouse.
-void SelectRawPointer(xcb_connection_t* connection, xcb_window_t root) {
+// Asks for the server's raw button, motion and key events on `root`, which
+// reach every client that asks, also during another client's grab, from
+// XInput 2.1 on. A server without them tells no button, and so no drag by the
+// mouse.
+void SelectRawInput(xcb_connection_t* connection, xcb_window_t root) {
   const auto version = Owned(
       xcb_input_xi_query_version_reply(connection, xcb_input_xi_query_version(connection, 2, 2), nullptr));
   if (!version || version->major_version < 2 || (version->major_version == 2 && version->minor_version < 1)) return;
@@ -68,7 +69,8 @@ void SelectRawPointer(xcb_connection_t* connection, xcb_window_t root) {
     std::uint32_t mask;
   } select{{XCB_INPUT_DEVICE_ALL_MASTER, 1},
            XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE |
-               XCB_INPUT_XI_EVENT_MASK_RAW_MOTION};
+               XCB_INPUT_XI_EVENT_MASK_RAW_MOTION | XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS |
+               XCB_INPUT_XI_EVENT_MASK_RAW_KEY_RELEASE};
   xcb_input_xi_select_events(connection, root, 1, &select.head);
 }
 
@@ -116,12 +118,13 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
       root_(root),
       xinput_opcode_(xinput_opcode),
       atoms_([connection] {
-        const auto a = InternAtoms<12>(
+        const auto a = InternAtoms<13>(
             connection, {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
                          "_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
                          "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN",
-                         "_NET_WM_STATE_SHADED", "WM_PROTOCOLS", "_NET_WM_SYNC_REQUEST"});
-        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11]};
+                         "_NET_WM_STATE_SHADED", "WM_PROTOCOLS", "_NET_WM_SYNC_REQUEST",
+                         "_GTK_EDGE_CONSTRAINTS"});
+        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12]};
       }()),
       drag_(WindowPlace{}),
       notifier_(xcb_get_file_descriptor(connection), QSocketNotifier::Read) {
@@ -132,10 +135,10 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
   connect(&read_soon_, &QTimer::timeout, this, &X11WindowFrame::ReadEvents);
   connect(&notifier_, &QSocketNotifier::activated, this, &X11WindowFrame::ReadEvents);
 
-  const std::uint32_t events =
-      XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_FOCUS_CHANGE;
+  const std::uint32_t events = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE |
+                                XCB_EVENT_MASK_FOCUS_CHANGE | XCB_EVENT_MASK_ENTER_WINDOW;
   xcb_change_window_attributes(connection_, id_, XCB_CW_EVENT_MASK, &events);
-  if (xinput_opcode_ != 0) SelectRawPointer(connection_, root_);
+  if (xinput_opcode_ != 0) SelectRawInput(connection_, root_);
   // The screen's size as the connection's setup gives it: no wait for the
   // server at start-up.
   for (auto roots = xcb_setup_roots_iterator(xcb_get_setup(connection_)); roots.rem; xcb_screen_next(&roots)) {
@@ -282,11 +285,23 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
   switch (event.response_type & ~0x80) {
     case XCB_CONFIGURE_NOTIFY: {
       const auto& configure = reinterpret_cast<const xcb_configure_notify_event_t&>(event);
-      if (configure.window == id_ && !Impossible(configure.width, configure.height)) NoteChange();
+      if (configure.window != id_ || Impossible(configure.width, configure.height)) break;
+      NoteChange();
+      // The window manager's own word on the window's place, which answers a
+      // probe when nothing has changed since.
+      if (event.response_type & 0x80) drag_.Answered();
       break;
     }
+    case XCB_ENTER_NOTIFY:
+      drag_.InputBack();
+      UpdatePolling();
+      break;
     case XCB_PROPERTY_NOTIFY: {
       const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t&>(event).atom;
+      if (atom == atoms_.gtk_edge_constraints) {
+        drag_.Marked(FrameDrag::Clock::now());
+        break;
+      }
       if (atom == atoms_.frame_extents) {
         const QMargins before = extents_;
         ReadExtents();
@@ -307,7 +322,7 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
       break;
     case XCB_GE_GENERIC: {
       const auto& raw = reinterpret_cast<const xcb_input_raw_button_press_event_t&>(event);
-      if (xinput_opcode_ != 0 && raw.extension == xinput_opcode_) HandleRawPointer(raw.event_type, raw.detail);
+      if (xinput_opcode_ != 0 && raw.extension == xinput_opcode_) HandleRawInput(raw.event_type, raw.detail);
       break;
     }
     default:
@@ -315,20 +330,35 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
   }
 }
 
-void X11WindowFrame::HandleRawPointer(std::uint16_t type, std::uint32_t button) {
-  if (type == XCB_INPUT_RAW_MOTION) {
-    drag_.PointerMoved();
-    UpdatePolling();
-    return;
-  }
-  if (IsWheel(button) || button >= 32) return;
-  const std::uint32_t held = buttons_;
-  if (type == XCB_INPUT_RAW_BUTTON_PRESS) {
-    buttons_ |= 1u << button;
-    if (held == 0) drag_.Began(FrameDrag::kButton);
-  } else if (type == XCB_INPUT_RAW_BUTTON_RELEASE) {
-    buttons_ &= ~(1u << button);
-    if (held != 0 && buttons_ == 0) drag_.Ended(FrameDrag::kButton, FrameDrag::Clock::now());
+void X11WindowFrame::HandleRawInput(std::uint16_t type, std::uint32_t detail) {
+  switch (type) {
+    case XCB_INPUT_RAW_MOTION:
+      drag_.InputBack();
+      break;
+    case XCB_INPUT_RAW_KEY_PRESS:
+      keys_.set(detail % keys_.size());
+      break;
+    case XCB_INPUT_RAW_KEY_RELEASE:
+      // A key that goes up here but went down elsewhere was held by a
+      // compositor's grab, which is over: the Return that ends its resize.
+      if (!keys_.test(detail % keys_.size())) drag_.InputBack();
+      keys_.reset(detail % keys_.size());
+      break;
+    case XCB_INPUT_RAW_BUTTON_PRESS:
+    case XCB_INPUT_RAW_BUTTON_RELEASE: {
+      if (IsWheel(detail) || detail >= 32) return;
+      const std::uint32_t held = buttons_;
+      if (type == XCB_INPUT_RAW_BUTTON_PRESS) {
+        buttons_ |= 1u << detail;
+        if (held == 0) drag_.Began(FrameDrag::kButton);
+      } else {
+        buttons_ &= ~(1u << detail);
+        if (held != 0 && buttons_ == 0) drag_.Ended(FrameDrag::kButton, FrameDrag::Clock::now());
+      }
+      break;
+    }
+    default:
+      return;
   }
   UpdatePolling();
 }
@@ -353,8 +383,14 @@ void X11WindowFrame::NoteChange() {
 
 void X11WindowFrame::Poll() {
   ReadEvents();  // what happened before this poll counts first
-  if (const std::optional<FrameDrag::Drag> drag = drag_.Poll(FrameDrag::Clock::now(), Place()))
-    emit DragEnded(drag->Before, drag->After);
+  const FrameDrag::Clock::time_point now = FrameDrag::Clock::now();
+  if (const std::optional<FrameDrag::Drag> drag = drag_.Poll(now, Place())) emit DragEnded(drag->Edge, drag->After);
+  if (drag_.ProbeDue(now)) {
+    // A window manager that holds the resize ignores the request; one that
+    // does not answers with the window's place (kwin) or says nothing.
+    xcb_configure_window(connection_, id_, 0, nullptr);
+    xcb_flush(connection_);
+  }
   UpdatePolling();
 }
 

@@ -2,17 +2,21 @@
 
 // The X server's account of a top-level window: its frame from the window
 // manager's _NET_FRAME_EXTENTS, its state from _NET_WM_STATE, its place from
-// the server's geometry, the mouse's buttons and moves from XInput 2 raw
-// events on the root window (which arrive even while the window manager has
-// grabbed the pointer for a drag), grabs of the keyboard from the window's
-// focus events, and its destruction. The window manager's announcements of
-// resize steps (_NET_WM_SYNC_REQUEST) go to Qt's connection alone and are
-// read there.
+// the server's geometry, the mouse's buttons and moves and the keys from
+// XInput 2 raw events on the root window (which arrive even while the window
+// manager has grabbed the pointer for a drag), grabs of the keyboard from the
+// window's focus events, the pointer coming into the window, mutter's marks
+// of the window's place (_GTK_EDGE_CONSTRAINTS), the window manager's
+// synthetic ConfigureNotify, and the window's destruction. The window
+// manager's announcements of resize steps (_NET_WM_SYNC_REQUEST) go to Qt's
+// connection alone and are read there.
 //
 // It reads them on an X connection of its own, so that they arrive in the
 // order in which the server made them, whatever Qt does with its own events
 // and however late the program gets to them. The server counts in device
-// pixels; everything given out is in Qt's logical pixels.
+// pixels; everything given out is in Qt's logical pixels. Where the drag
+// asks for it, it probes the window manager on that connection too: a
+// configure request that asks for nothing.
 //
 // It also keeps Qt from taking a size that no screen can show: a window
 // manager that configures the window larger than the X screen (fluxbox has
@@ -25,6 +29,7 @@
 #include <QSize>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <bitset>
 #include <memory>
 #include <xcb/xcb.h>
 
@@ -49,7 +54,7 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
  private:
   struct Atoms {
     xcb_atom_t frame_extents, request_frame_extents, supported, supporting_wm_check, state, maximized_vert,
-        maximized_horz, fullscreen, hidden, shaded, protocols, sync_request;
+        maximized_horz, fullscreen, hidden, shaded, protocols, sync_request, gtk_edge_constraints;
   };
 
   X11WindowFrame(QWidget& window, xcb_connection_t* connection, xcb_window_t root, std::uint8_t xinput_opcode);
@@ -69,7 +74,8 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   /// the event loop: the socket shows nothing more for them.
   void ReadEventsSoon() const;
   void Handle(const xcb_generic_event_t& event);
-  void HandleRawPointer(std::uint16_t type, std::uint32_t button);
+  /// A raw button, motion or key event: `detail` is the button or the key.
+  void HandleRawInput(std::uint16_t type, std::uint32_t detail);
   void HandleFocus(const xcb_focus_in_event_t& focus);
   void NoteChange();
   void Poll();
@@ -92,6 +98,7 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   QSize screen_;  // the X screen's size, device pixels
   QMargins extents_;  // device pixels
   std::uint32_t buttons_ = 0;  // one bit per button held
+  std::bitset<256> keys_;      // the keys seen going down and not yet up
   FrameDrag drag_;
   QTimer poll_;
   QSocketNotifier notifier_;
