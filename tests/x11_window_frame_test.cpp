@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWidget>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
@@ -130,6 +131,75 @@ class Server {
   xcb_connection_t* connection_;
   xcb_window_t root_;
   std::uint32_t sync_value_ = 0;
+};
+
+// A window manager of the test's own, as kwin is to a window it resizes: it
+// carries out the configure requests of every client, and answers one that
+// asks for nothing with a synthetic ConfigureNotify, except while it holds
+// the resize. Runs on a thread of its own from construction to destruction.
+class ProbedWindowManager {
+ public:
+  explicit ProbedWindowManager(xcb_window_t window) : window_(window) {
+    const std::uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    xcb_change_window_attributes(server_.connection(), server_.root(), XCB_CW_EVENT_MASK, &redirect);
+    server_.Sync();
+    thread_ = std::thread([this] { Run(); });
+  }
+  ~ProbedWindowManager() {
+    stop_ = true;
+    thread_.join();
+  }
+  ProbedWindowManager(const ProbedWindowManager&) = delete;
+  ProbedWindowManager& operator=(const ProbedWindowManager&) = delete;
+
+  /// From now on the resize is over: probes are answered.
+  void LetGo() { holding_ = false; }
+
+ private:
+  void Run() {
+    while (!stop_) {
+      xcb_generic_event_t* event = xcb_poll_for_event(server_.connection());
+      if (!event) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        continue;
+      }
+      if ((event->response_type & ~0x80) == XCB_CONFIGURE_REQUEST)
+        Handle(*reinterpret_cast<xcb_configure_request_event_t*>(event));
+      std::free(event);
+    }
+  }
+  void Handle(const xcb_configure_request_event_t& request) {
+    xcb_connection_t* connection = server_.connection();
+    if (request.value_mask != 0) {
+      std::vector<std::uint32_t> values;
+      const std::uint32_t fields[] = {static_cast<std::uint32_t>(request.x), static_cast<std::uint32_t>(request.y),
+                                      request.width, request.height, request.border_width, request.sibling,
+                                      request.stack_mode};
+      for (int bit = 0; bit < 7; ++bit)
+        if (request.value_mask & (1 << bit)) values.push_back(fields[bit]);
+      xcb_configure_window(connection, request.window, request.value_mask, values.data());
+    } else if (request.window == window_ && !holding_) {
+      xcb_get_geometry_reply_t* geometry =
+          xcb_get_geometry_reply(connection, xcb_get_geometry(connection, request.window), nullptr);
+      xcb_configure_notify_event_t notify{};
+      notify.response_type = XCB_CONFIGURE_NOTIFY;
+      notify.event = notify.window = request.window;
+      notify.x = geometry->x;
+      notify.y = geometry->y;
+      notify.width = geometry->width;
+      notify.height = geometry->height;
+      std::free(geometry);
+      xcb_send_event(connection, 0, request.window, XCB_EVENT_MASK_STRUCTURE_NOTIFY,
+                     reinterpret_cast<const char*>(&notify));
+    }
+    xcb_flush(connection);
+  }
+
+  Server server_;
+  const xcb_window_t window_;
+  std::atomic<bool> holding_ = true;
+  std::atomic<bool> stop_ = false;
+  std::thread thread_;
 };
 
 // The most memory the test process has held so far, in kB.
@@ -286,13 +356,22 @@ class X11WindowFrameTest : public QObject {
     QTest::newRow("the program's own size after a click") << "press release own resize" << false;
     QTest::newRow("maximised after a double click") << "press release press release maximise resize" << false;
     // What a Wayland compositor shows: announcements only, on Qt's connection.
-    // The compositor holds the pointer while it drags: the drag is over when
-    // the pointer moves again, which a user does well after the last step
-    // (read: the program has read what came so far).
+    // The compositor holds the pointer and the keys while it resizes: the
+    // drag is over when the pointer moves again or a key it held comes up,
+    // which a user does well after the last step (read: the program has read
+    // what came so far), when kwin answers a probe (wm: the window manager
+    // carries out and answers requests from here on, and holds the resize
+    // until letgo), or when mutter marks the window's place after the
+    // pointer rested (rest: longer than that rest).
     QTest::newRow("announced steps") << "sync resize sync read move" << true;
     QTest::newRow("a step announced after it was made") << "resize sync read move" << true;
     QTest::newRow("announced steps, the pointer still held") << "sync resize" << false;
     QTest::newRow("the program's own size, announced") << "own sync resize read move" << false;
+    QTest::newRow("a key let go that went down elsewhere") << "keydown account sync resize read keyup" << true;
+    QTest::newRow("the probe answered") << "wm sync resize rest letgo" << true;
+    QTest::newRow("the probe ignored") << "wm sync resize rest" << false;
+    QTest::newRow("mutter's marks, then its mark of the release") << "sync resize mark mark rest mark" << true;
+    QTest::newRow("mutter's marks of a step") << "sync resize mark mark rest" << false;
     // The window menu's size command holds the keyboard until Return.
     QTest::newRow("the keyboard grabbed") << "focus grab resize ungrab" << true;
     QTest::newRow("the keyboard grabbed, no resize") << "focus grab ungrab" << false;
@@ -300,15 +379,31 @@ class X11WindowFrameTest : public QObject {
   void dragsToldInTheServersOrder() {
     QFETCH(QString, sequence);
     QFETCH(bool, drag);
+    QStringList steps = sequence.split(' ');
+    if (steps.first() == "keydown") {
+      // The key goes down before a new account of the window starts, which
+      // sees only its release, as XWayland passes the Return that ends a
+      // compositor's resize by the keyboard.
+      Xdotool({"keydown", "Return"});
+      QCOMPARE(steps.mid(0, 2), (QStringList{"keydown", "account"}));
+      steps.remove(0, 2);
+      frame = WindowFrame::For(*window);
+    }
     QSignalSpy ended(frame.get(), &WindowFrame::DragEnded);
     const SizingRect before = Outer(window->geometry());
-    for (const QString& step : sequence.split(' ')) {
+    std::unique_ptr<ProbedWindowManager> wm;
+    for (const QString& step : steps) {
       if (step == "press") PressButton();
       if (step == "release") ReleaseButton();
       if (step == "resize") server->Resize(Id(), Device(300), Device(250));
       if (step == "own") frame->NoteOwnChange();
       if (step == "sync") server->SendSyncRequest(Id());
       if (step == "read") QTest::qWait(100);
+      if (step == "rest") QTest::qWait(500);
+      if (step == "keyup") Xdotool({"keyup", "Return"});
+      if (step == "wm") wm = std::make_unique<ProbedWindowManager>(Id());
+      if (step == "letgo") wm->LetGo();
+      if (step == "mark") server->SetProperty(Id(), "_GTK_EDGE_CONSTRAINTS", XCB_ATOM_CARDINAL, {170});
       if (step == "move") Xdotool({"mousemove_relative", "1", "0"});
       if (step == "focus") server->Focus(Id());
       if (step == "grab") server->GrabKeyboard();

@@ -358,13 +358,16 @@ if [ -n "${WM_KEYBOARD_RESIZE:-}" ]; then
   keyboard_resize k6 "keys bottom" Down B R
 fi
 
-# Another program's resize, with no drag open to take it: the window keeps
-# the size the window manager gave it.
+# Another program's resize, with no drag open to take it, and then the
+# pointer over the window: the window keeps the size the window manager gave
+# it.
 other_programs_resize() {
-  local asked_w=$(($(device 900) / 2 * 2)) asked_h=$(($(device 520) / 2 * 2)) given kept x y
+  local asked_w=$(($(device 900) / 2 * 2)) asked_h=$(($(device 520) / 2 * 2)) given kept x y mx my
   xdotool windowsize "$main" "$asked_w" "$asked_h"
   settle
   read -r x y given < <(client_device "$main")
+  read -r mx my < <(grab_point "")
+  input mousemove --screen "$screen" "$mx" "$my"
   sleep 1.5  # longer than a correction takes
   read -r x y kept < <(client_device "$main")
   [ "$kept" = "$given" ] || fail "another program's size ${given/ /x} became ${kept/ /x}"
@@ -406,6 +409,32 @@ maximise_and_restore() {
   [ "$after" = "$before" ] || fail "$how: restored to $after, not $before (device pixels)"
   step "$how: maximised, then restored to $after (device pixels)"
 }
+
+# tile_and_untile: the compositor's key tiles the window to the left half of
+# the work area and, pressed again, restores it: the window keeps the tiled
+# place and size, and is restored to its device pixels exactly.
+tile_and_untile() {
+  local before tiled now
+  before=$(outer_device "$main")
+  input key super+Left
+  await "tiling: the window did not move" '[ "$(outer_device "$main")" != "$before" ]'
+  settle
+  tiled=$(outer_device "$main")
+  sleep 1  # long enough for a drag to have been followed, had one been taken for it
+  now=$(outer_device "$main")
+  [ "$now" = "$tiled" ] || fail "tiling: the window went from $tiled to $now"
+  read -r L T R B < <(outer "$main")
+  near "$L" "$area_x" 2 && near $((R - L)) $((area_w / 2)) 4 && near $((B - T)) "$area_h" 4 ||
+    fail "tiling: the window at $L $T $R $B, not the left half of the work area"
+  shoot wm_tiled
+  input key super+Left
+  await "tiling: the window was not restored" '[ "$(outer_device "$main")" != "$tiled" ]'
+  settle
+  now=$(outer_device "$main")
+  [ "$now" = "$before" ] || fail "tiling: restored to $now, not $before (device pixels)"
+  step "tiling: tiled to the left half, then restored to $now (device pixels)"
+}
+[[ $WM_NAME != *-wayland ]] || tile_and_untile
 
 maximise_and_restore "wmctrl" "wmctrl -i -r $main -b add,maximized_vert,maximized_horz" \
   "wmctrl -i -r $main -b remove,maximized_vert,maximized_horz"

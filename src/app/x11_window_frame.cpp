@@ -336,14 +336,14 @@ void X11WindowFrame::HandleRawInput(std::uint16_t type, std::uint32_t detail) {
       drag_.InputBack();
       break;
     case XCB_INPUT_RAW_KEY_PRESS:
-      keys_.set(detail % keys_.size());
-      break;
-    case XCB_INPUT_RAW_KEY_RELEASE:
+    case XCB_INPUT_RAW_KEY_RELEASE: {
+      const std::uint8_t key = static_cast<std::uint8_t>(detail);  // X keycodes fit a byte
       // A key that goes up here but went down elsewhere was held by a
       // compositor's grab, which is over: the Return that ends its resize.
-      if (!keys_.test(detail % keys_.size())) drag_.InputBack();
-      keys_.reset(detail % keys_.size());
+      if (type == XCB_INPUT_RAW_KEY_RELEASE && !keys_.test(key)) drag_.InputBack();
+      keys_.set(key, type == XCB_INPUT_RAW_KEY_PRESS);
       break;
+    }
     case XCB_INPUT_RAW_BUTTON_PRESS:
     case XCB_INPUT_RAW_BUTTON_RELEASE: {
       if (IsWheel(detail) || detail >= 32) return;
