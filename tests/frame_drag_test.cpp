@@ -187,6 +187,10 @@ TEST(FrameDrag, ToldFromTheOrderOfTheReports) {
        {Announce(0), Change(5, kNarrower), Poll(300, kNarrower), Announce(310), Change(315, kNarrowerStill),
         Answer(316), Poll(356, kNarrowerStill), Poll(396, kNarrowerStill)},
        kNone},
+      {"the same, the step read by a poll before its report",
+       {Announce(0), Change(5, kNarrower), Poll(300, kNarrower), Announce(310), Poll(320, kNarrowerStill),
+        Change(322, kNarrowerStill), Answer(323), Poll(360, kNarrowerStill), Poll(400, kNarrowerStill)},
+       kNone},
 
       // mutter marks the window's place with each step, again once the
       // program has drawn it, whenever the pointer moves, and on the release.
@@ -203,7 +207,7 @@ TEST(FrameDrag, ToldFromTheOrderOfTheReports) {
         Poll(1000, kNarrower)},
        kNone},
       {"a mark after a rest that the pointer's next move follows",
-       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(450, kNarrower), Mark(600),
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(450, kNarrower), Mark(550),
         Poll(900, kNarrower), Poll(1200, kNarrower)},
        kNone},
       {"the first step's mark read before its announcement",

@@ -272,7 +272,7 @@ hold_still() {
 # that quick itself.)
 drag() {
   local code=$1 name=$2 dx=$3 dy=$4 follow=$5 adjust=$6 pause=${7:-0} steps=10
-  local sx sy mx my i move first=() rest=()
+  local sx sy mx my ex ey i move first=() rest=()
   read -r L0 T0 R0 B0 < <(outer "$main")
   read -r sx sy < <(grab_point "$follow")
   read -r mx my < <(grab_point "")
@@ -280,13 +280,17 @@ drag() {
     move=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep 0.03)
     if [ "$i" -le $((steps / 2)) ]; then first+=("${move[@]}"); else rest+=("${move[@]}"); fi
   done
+  ex=$((sx + $(device "$dx"))) ey=$((sy + $(device "$dy")))
   input mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 "${resize_press[@]}" sleep 0.1 "${first[@]}"
   [ "$pause" = 0 ] || hold_still "$name" "$pause"
-  # The pointer rests before the release, as a user's does who has found
-  # the size: a window manager that waits for the program to draw each size
-  # before the next (mutter) may otherwise end the drag short of the pointer
-  # on a busy machine, and it tells the release of a pointer at rest only.
-  input "${rest[@]}" sleep 0.5 "${resize_release[@]}"
+  # The pointer comes to rest at the end in one more small move, as a
+  # user's does who has found the size, and rests before the release. A
+  # window manager that waits for the program to draw each size before the
+  # next drops the moves that come meanwhile (kwin) or, on the release, the
+  # last one (mutter), which a busy machine would leave the drag short of
+  # the pointer; and mutter tells the release of a pointer at rest only.
+  input "${rest[@]}" mousemove --screen "$screen" $((ex - (dx > 0) + (dx < 0))) $((ey - (dy > 0) + (dy < 0))) \
+    sleep 0.1 mousemove --screen "$screen" "$ex" "$ey" sleep 0.4 "${resize_release[@]}"
   [ "$after_resize" = still ] || input sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
   check_resize "$code" "$name" "$follow" "$adjust" "$dx" "$dy"
 }

@@ -55,12 +55,7 @@ void FrameDrag::InputBack() {
 
 void FrameDrag::Changed(Clock::time_point now, const WindowPlace& place) {
   const WindowPlace previous = last_;
-  last_ = place;
-  if (place != previous) {
-    marks_ = 0;
-    probe_out_ = false;
-    Stir(now);
-  }
+  Moved(now, place);
   if (phase_ == Phase::kLingering && now > linger_until_) phase_ = Phase::kIdle;
   const bool resized = !SameSize(place.Outer, before_.Outer);
   if (phase_ == Phase::kHeld) {
@@ -104,7 +99,8 @@ void FrameDrag::OwnChange(Clock::time_point now) {
 }
 
 std::optional<FrameDrag::Drag> FrameDrag::Poll(Clock::time_point now, const WindowPlace& place) {
-  last_ = place;
+  // A poll may read a change whose report is still on its way.
+  Moved(now, place);
   if (phase_ == Phase::kLingering && now > linger_until_) phase_ = Phase::kIdle;
   if (phase_ != Phase::kSettling) return std::nullopt;
   if (lone_mark_ && now - *lone_mark_ >= kMarkQuiet) released_ = true;
@@ -136,6 +132,14 @@ void FrameDrag::Start(const WindowPlace& before) {
 void FrameDrag::Settle() {
   phase_ = Phase::kSettling;
   polled_.reset();
+}
+
+void FrameDrag::Moved(Clock::time_point now, const WindowPlace& place) {
+  if (place == last_) return;
+  last_ = place;
+  marks_ = 0;
+  probe_out_ = false;
+  Stir(now);
 }
 
 void FrameDrag::Stir(Clock::time_point now) {

@@ -67,7 +67,7 @@ class FrameDrag {
   static constexpr Clock::duration kAfterEvidence = std::chrono::milliseconds(500);
   /// How long mutter's marks are quiet before and after the one that tells
   /// the release: longer than the pointer rests between two of its moves.
-  static constexpr Clock::duration kMarkQuiet = std::chrono::milliseconds(250);
+  static constexpr Clock::duration kMarkQuiet = std::chrono::milliseconds(200);
   /// How often a drag told only by announcements is probed for its end, once
   /// the window has kept still for that long.
   static constexpr Clock::duration kProbeInterval = std::chrono::milliseconds(250);
@@ -130,6 +130,9 @@ class FrameDrag {
 
   void Start(const WindowPlace& before);
   void Settle();
+  /// The window is at `place`: a change of place stirs the window.
+  void Moved(Clock::time_point now, const WindowPlace& place);
+  /// A change or a mark at `now`.
   void Stir(Clock::time_point now);
   bool EndSeen() const { return held_seen_ || back_ || answered_ || released_; }
 
