@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Runs a command in a Wayland session as Debian 12's desktops start it:
 # GNOME's (mutter) or KDE Plasma's (kwin_wayland), headless, with one virtual
-# monitor of 1920 by 1080 and XWayland, where X11 programs run and the
-# compositor is their window manager. The command is an X11 client of that
-# XWayland: DISPLAY (and XAUTHORITY where there is one) is set,
-# WAYLAND_DISPLAY is not. Exits with the command's status.
+# monitor of $WAYLAND_MONITOR (1920x1080 unless set) and XWayland, where X11
+# programs run and the compositor is their window manager. The command is an
+# X11 client of that XWayland: DISPLAY (and XAUTHORITY where there is one) is
+# set, WAYLAND_DISPLAY is not. Exits with the command's status.
 #
 # xdotool reaches only XWayland's own windows: clicks and keys inside a
 # program work, but frames, title bars and the compositor's own keys do not.
@@ -42,6 +42,7 @@ mkdir -m 700 "$session/run"
 export HOME=$session XDG_RUNTIME_DIR=$session/run  # the session's and the command's
 log=$session/log
 session_pid="" compositor_pid="" input_pid=""
+monitor=${WAYLAND_MONITOR:-1920x1080}
 
 # Stops the input process, then the compositor, which takes XWayland with
 # it, and waits for the bus to go.
@@ -67,7 +68,7 @@ start_on_bus() {
 
 case $compositor in
   mutter)
-    start_on_bus mutter --wayland --headless --virtual-monitor 1920x1080
+    start_on_bus mutter --wayland --headless --virtual-monitor "$monitor"
     # Mutter names the X display for clients in its log ("Using public X11
     # display :N") and leaves the key to it in XDG_RUNTIME_DIR.
     xwayland_known() {
@@ -103,7 +104,7 @@ case $compositor in
     socket=wayland-tarvolo-$$
     # No screen locker: its greeter needs Qt's Wayland plugin, and a locked
     # session without one takes all input for good.
-    start_on_bus "$session/bin/kwin_wayland" --virtual --xwayland --no-lockscreen --width 1920 --height 1080 \
+    start_on_bus "$session/bin/kwin_wayland" --virtual --xwayland --no-lockscreen --width "${monitor%x*}" --height "${monitor#*x}" \
       --socket "$socket" "$session/tell_display"
     xwayland_known() {
       [ -f "$session/bus" ] && [ -f "$session/display" ] && DISPLAY=$(cat "$session/display") && [ -n "$DISPLAY" ]
