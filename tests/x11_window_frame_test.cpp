@@ -357,17 +357,18 @@ class X11WindowFrameTest : public QObject {
     QTest::newRow("maximised after a double click") << "press release press release maximise resize" << false;
     // What a Wayland compositor shows: announcements only, on Qt's connection.
     // The compositor holds the pointer and the keys while it resizes: the
-    // drag is over when the pointer moves again or a key it held comes up,
-    // which a user does well after the last step (read: the program has read
-    // what came so far), when kwin answers a probe (wm: the window manager
-    // carries out and answers requests from here on, and holds the resize
-    // until letgo), or when mutter marks the window's place after the
-    // pointer rested (rest: longer than that rest).
+    // drag is over when the pointer moves again, a key goes down, or a key
+    // it held comes up, which a user does well after the last step (read:
+    // the program has read what came so far); when kwin answers a probe (wm:
+    // the window manager carries out and answers requests from here on, and
+    // holds the resize until letgo); or when mutter marks the window's place
+    // after the pointer rested (rest: longer than that rest).
     QTest::newRow("announced steps") << "sync resize sync read move" << true;
     QTest::newRow("a step announced after it was made") << "resize sync read move" << true;
     QTest::newRow("announced steps, the pointer still held") << "sync resize" << false;
     QTest::newRow("the program's own size, announced") << "own sync resize read move" << false;
     QTest::newRow("a key let go that went down elsewhere") << "keydown account sync resize read keyup" << true;
+    QTest::newRow("a key pressed") << "sync resize read key" << true;
     QTest::newRow("the probe answered") << "wm sync resize rest letgo" << true;
     QTest::newRow("the probe ignored") << "wm sync resize rest" << false;
     QTest::newRow("mutter's marks, then its mark of the release") << "sync resize mark mark rest mark" << true;
@@ -401,6 +402,7 @@ class X11WindowFrameTest : public QObject {
       if (step == "read") QTest::qWait(100);
       if (step == "rest") QTest::qWait(500);
       if (step == "keyup") Xdotool({"keyup", "Return"});
+      if (step == "key") Xdotool({"key", "shift"});
       if (step == "wm") wm = std::make_unique<ProbedWindowManager>(Id());
       if (step == "letgo") wm->LetGo();
       if (step == "mark") server->SetProperty(Id(), "_GTK_EDGE_CONSTRAINTS", XCB_ATOM_CARDINAL, {170});

@@ -26,8 +26,9 @@
 // and the keyboard while it resizes, mangles any size a window asks for
 // meanwhile (mutter), and shows the end only in one of these ways:
 //  - the pointer or the keyboard comes back to the program's display: the
-//    pointer moves or crosses into a window, or a key goes up whose press
-//    the compositor kept (the Return that ends a resize by the keyboard);
+//    pointer moves or crosses into a window, or a key goes down, or goes up
+//    whose press the compositor kept (the Return that ends a resize by the
+//    keyboard);
 //  - it answers a probe, a configure request that asks for nothing, which
 //    kwin ignores while it resizes the window and answers at other times;
 //  - mutter marks the window's place once more (_GTK_EDGE_CONSTRAINTS) after

@@ -338,9 +338,10 @@ void X11WindowFrame::HandleRawInput(std::uint16_t type, std::uint32_t detail) {
     case XCB_INPUT_RAW_KEY_PRESS:
     case XCB_INPUT_RAW_KEY_RELEASE: {
       const std::uint8_t key = static_cast<std::uint8_t>(detail);  // X keycodes fit a byte
-      // A key that goes up here but went down elsewhere was held by a
-      // compositor's grab, which is over: the Return that ends its resize.
-      if (type == XCB_INPUT_RAW_KEY_RELEASE && !keys_.test(key)) drag_.InputBack();
+      // A compositor keeps every key while it resizes the window. A key that
+      // goes up here but went down elsewhere was held by its grab, which is
+      // over: the Return that ends a resize by the keyboard.
+      if (type == XCB_INPUT_RAW_KEY_PRESS || !keys_.test(key)) drag_.InputBack();
       keys_.set(key, type == XCB_INPUT_RAW_KEY_PRESS);
       break;
     }
