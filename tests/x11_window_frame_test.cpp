@@ -402,7 +402,7 @@ class X11WindowFrameTest : public QObject {
       if (step == "read") QTest::qWait(100);
       if (step == "rest") QTest::qWait(500);
       if (step == "keyup") Xdotool({"keyup", "Return"});
-      if (step == "key") Xdotool({"key", "shift"});
+      if (step == "key") Xdotool({"key", "x"});
       if (step == "wm") wm = std::make_unique<ProbedWindowManager>(Id());
       if (step == "letgo") wm->LetGo();
       if (step == "mark") server->SetProperty(Id(), "_GTK_EDGE_CONSTRAINTS", XCB_ATOM_CARDINAL, {170});
