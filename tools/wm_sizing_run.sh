@@ -16,6 +16,8 @@
 #    the keyboard, the right edge and the bottom one, checked as the drags
 #    are, the moved edge where the arrow keys left it;
 #  - a resize by another program, which the window keeps;
+#  - in a Wayland session, tiling to the left half by the compositor's key
+#    and back, which the window keeps and is restored from exactly;
 #  - maximise and restore, by the window manager's command and, where the
 #    window manager maximises so, by a double click on the title bar: the
 #    window stays maximised, and is restored to the place and size it had.

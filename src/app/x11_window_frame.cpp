@@ -294,7 +294,6 @@ void X11WindowFrame::Handle(const xcb_generic_event_t& event) {
     }
     case XCB_ENTER_NOTIFY:
       drag_.InputBack();
-      UpdatePolling();
       break;
     case XCB_PROPERTY_NOTIFY: {
       const xcb_atom_t atom = reinterpret_cast<const xcb_property_notify_event_t&>(event).atom;

@@ -103,8 +103,6 @@ std::map<std::string, std::string> Options(Words& words, const std::vector<std::
   return found;
 }
 
-void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
-
 class Compositor {
  public:
   Compositor() : display_(wl_display_connect(nullptr)) {
@@ -134,7 +132,7 @@ class Compositor {
         const int repeat = found.contains("repeat") ? std::stoi(found.at("repeat")) : 1;
         const int delay = found.contains("delay") ? std::stoi(found.at("delay")) : 12;
         for (int i = 0; i < repeat; ++i) {
-          if (i) Sleep(delay / 1000.0);
+          if (i) Pause(delay / 1000.0);
           Button(button, true);
           Button(button, false);
         }
@@ -146,14 +144,13 @@ class Compositor {
           const std::vector<std::uint32_t> keys = Chord(Take(words));
           for (const std::uint32_t key : keys) Key(key, true);
           for (auto key = keys.rbegin(); key != keys.rend(); ++key) Key(*key, false);
-          Sleep(delay / 1000.0);
+          Pause(delay / 1000.0);
         }
       } else if (command == "keydown" || command == "keyup") {
         const std::vector<std::uint32_t> keys = Chord(Take(words));
         for (const std::uint32_t key : keys) Key(key, command == "keydown");
       } else if (command == "sleep") {
-        Done();
-        Sleep(std::stod(Take(words)));
+        Pause(std::stod(Take(words)));
       } else {
         throw std::invalid_argument("unknown command " + command);
       }
@@ -175,6 +172,12 @@ class Compositor {
   void Key(std::uint32_t code, bool pressed) {
     org_kde_kwin_fake_input_keyboard_key(globals_.input, code,
                                          pressed ? WL_KEYBOARD_KEY_STATE_PRESSED : WL_KEYBOARD_KEY_STATE_RELEASED);
+  }
+  // Waits `seconds` once kwin has taken what came before, so that the pause
+  // falls between the events and not after them all.
+  void Pause(double seconds) {
+    Done();
+    std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   }
   // Waits until kwin has taken every request sent so far.
   void Done() {
