@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need,
+# Installs the Debian packages that building, running and testing need,
 # only those that are missing (through sudo when not root).
 set -euo pipefail
 
 packages=(
   g++ cmake ninja-build pkgconf python3
-  clang libclang-rt-14-dev
+  clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n locales fonts-wine fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick hyperfine libxcb1-dev libxcb-xinput-dev

@@ -8,6 +8,10 @@ than others). The profile values are then held to every property the official
 table is known to have: its zero pattern, number of negatives, range, telling
 rows, score bounds and the outcomes of answering every item at one severity.
 Those hold exactly, and the generator refuses to write a table that breaks one.
+
+Floats are added with math.fsum, whose result is the same to the last bit on
+every Python: sum() adds them with compensation from Python 3.12 on, and
+plainly before, so its totals differ between releases and the file with them.
 """
 import csv
 import math
@@ -129,7 +133,7 @@ def _set_negative_count(table, fixed):
     """Flips the values nearest zero, for their type, so that exactly the stated number are negative."""
     movable = [k for k, v in table.items() if v != 0.0 and k not in fixed and k[2] not in LIGHT_TYPES]
     wanted = model.NEGATIVES - sum(1 for k, v in table.items() if v < 0 and k not in movable)
-    type_size = {zt: sum(abs(v) for k, v in table.items() if k[2] == zt) for zt in TYPES}
+    type_size = {zt: math.fsum(abs(v) for k, v in table.items() if k[2] == zt) for zt in TYPES}
     by_size = sorted(movable, key=lambda k: (abs(table[k]) / type_size[k[2]], k))
     negatives = [k for k in by_size if table[k] < 0]
     for key in negatives[:max(0, len(negatives) - wanted)]:
@@ -148,8 +152,8 @@ def _scale_column(table, severity, zt, target_sum, fixed):
     """Scales the free positive cells of one column so that the column adds up to target_sum."""
     column = [(item, severity, zt) for item in ITEMS]
     free = [k for k in column if k not in fixed and table[k] > 0]
-    rest = sum(table[k] for k in column if k not in free)
-    factor = (target_sum - rest) / sum(table[k] for k in free)
+    rest = math.fsum(table[k] for k in column if k not in free)
+    factor = (target_sum - rest) / math.fsum(table[k] for k in free)
     assert 0.75 < factor < 1.35, (severity, zt, factor)
     for key in free:
         table[key] *= factor
@@ -185,8 +189,8 @@ def build():
         targets = [(s, t) for s, t in TARGET_SCORES if t == zt]
         if targets:
             column = [(item, targets[0][0], zt) for item in ITEMS]
-            pinned = sum(fixed.get(k, 0.0) for k in column)
-            free_sum = sum(table[k] for k in column if k not in fixed)
+            pinned = math.fsum(fixed.get(k, 0.0) for k in column)
+            free_sum = math.fsum(table[k] for k in column if k not in fixed)
             _scale_type(table, zt, (TARGET_SCORES[targets[0]] - CONSTANTS[zt] - pinned) / free_sum)
         else:
             reach = model.score_range(table, zt)[1] - CONSTANTS[zt]
@@ -196,7 +200,7 @@ def build():
     # The lightest type's few negatives take its lowest reachable score exactly to the bound.
     light = [abs(table[k]) for k in LIGHT_NEGATIVES]
     for key, value in zip(LIGHT_NEGATIVES, light):
-        table[key] = value * (model.SCORE_BOUNDS[0] - CONSTANTS["ZT01"]) / sum(light)
+        table[key] = value * (model.SCORE_BOUNDS[0] - CONSTANTS["ZT01"]) / math.fsum(light)
     _set_negative_count(table, fixed)
     for (s, zt), score in TARGET_SCORES.items():
         _scale_column(table, s, zt, score - CONSTANTS[zt], fixed)
