@@ -17,8 +17,10 @@ start_program() {
   trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 }
 
-# The ids of the program's visible windows: the main window and its boxes.
-windows() { xdotool search --onlyvisible --name "$title_pattern" 2>/dev/null || true; }
+# The ids of the program's visible windows: the main window and its boxes,
+# told by the program's process, since others may carry the same title (the
+# frames that mutter 44 and later draw in a client of their own do).
+windows() { xdotool search --all --onlyvisible --pid "$pid" --name "$title_pattern" 2>/dev/null || true; }
 
 # Waits up to $2 seconds until exactly $1 windows are visible.
 await_windows() {

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs a command in a Wayland session as Debian 12's desktops start it:
+# Runs a command in a Wayland session as Debian's desktops start it:
 # GNOME's (mutter) or KDE Plasma's (kwin_wayland), headless, with one virtual
 # monitor of $WAYLAND_MONITOR (1920x1080 unless set) and XWayland, where X11
 # programs run and the compositor is their window manager. The command is an
@@ -16,7 +16,9 @@
 # left button on the band WM_RESIZE_BORDER pixels wide just outside its
 # visible frame, and, where WM_RESIZE_TOP_INSIDE is set, by the top edge in
 # the top that many pixels of the title bar; WM_KEYBOARD_RESIZE is its key
-# for a resize by the keyboard.
+# for a resize by the keyboard. Super+Left tiles a window to the left half;
+# pressed again, it restores the window, unless WM_UNTILE=maximise: then the
+# window stays tiled until it is maximised and restored.
 #
 # HOME, XDG_RUNTIME_DIR and the session bus are the run's own, for the
 # compositor and the command alike, and the compositor picks free display
@@ -88,14 +90,15 @@ case $compositor in
     # platform plugin checks the name it runs under.
     mkdir "$session/bin"
     cp /usr/bin/kwin_wayland "$session/bin/kwin_wayland"
-    # kwin offers its fake input only to a program named as Exec in a
-    # desktop file that asks for it. Its "Window Resize" has no key of its
-    # own: Alt+F8, as GNOME has it, bound as a user would.
-    export XDG_CONFIG_HOME=$session/config XDG_DATA_HOME=$session/data
-    mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME/applications"
+    # kwin offers its fake input only to a program it trusts: one named in
+    # a desktop file that asks for it, found through a service cache that
+    # kwin 6 does not build in a bare session, or any, in a session for
+    # tests. Its "Window Resize" has no key of its own: Alt+F8, as GNOME
+    # has it, bound as a user would.
+    export KWIN_WAYLAND_NO_PERMISSION_CHECKS=1
+    export XDG_CONFIG_HOME=$session/config
+    mkdir -p "$XDG_CONFIG_HOME"
     printf '[kwin]\nWindow Resize=Alt+F8,none,Resize Window\n' >"$XDG_CONFIG_HOME/kglobalshortcutsrc"
-    printf '[Desktop Entry]\nType=Application\nName=kwin_input\nNoDisplay=true\nExec=%s\nX-KDE-Wayland-Interfaces=org_kde_kwin_fake_input\n' \
-      "$(realpath "$KWIN_INPUT")" >"$XDG_DATA_HOME/applications/kwin_input.desktop"
     # kwin tells the X display only to the programs it starts: this one
     # writes it down and stays as long as kwin.
     printf '#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\nwhile kill -0 "$PPID" 2>/dev/null; do sleep 1; done\n' \
@@ -112,6 +115,9 @@ case $compositor in
     input=(env WAYLAND_DISPLAY="$socket" "$KWIN_INPUT")
     ready=wm_named
     export WM_NAME=kwin-wayland WM_RESIZE_BORDER=10 WM_RESIZE_TOP_INSIDE=6 WM_KEYBOARD_RESIZE=alt+F8
+    # Plasma 6 keeps a window tiled when its tiling key is pressed again.
+    kwin_version=$("$session/bin/kwin_wayland" --version 2>/dev/null | awk '$1 == "kwin" {print $2}')
+    [ "${kwin_version%%.*}" -lt 6 ] || export WM_UNTILE=maximise
     ;;
   *)
     echo "with_wayland: unknown compositor $compositor" >&2

@@ -283,7 +283,12 @@ drag() {
     if [ "$i" -le $((steps / 2)) ]; then first+=("${move[@]}"); else rest+=("${move[@]}"); fi
   done
   ex=$((sx + $(device "$dx"))) ey=$((sy + $(device "$dy")))
-  input mousemove --screen "$screen" "$sx" "$sy" sleep 0.1 "${resize_press[@]}" sleep 0.1 "${first[@]}"
+  # The pointer comes onto the grab point in two moves, as a hand does:
+  # after xdotool's clicks, which reach mutter 44 and later through XWayland,
+  # mutter may leave the pointer's focus on the window they clicked until
+  # the second move, and the press would go to the window.
+  input mousemove --screen "$screen" $((sx - 1)) "$sy" sleep 0.1 mousemove --screen "$screen" "$sx" "$sy" \
+    sleep 0.1 "${resize_press[@]}" sleep 0.1 "${first[@]}"
   [ "$pause" = 0 ] || hold_still "$name" "$pause"
   # The pointer comes to rest at the end in one more small move, as a
   # user's does who has found the size, and rests before the release. A
@@ -416,9 +421,19 @@ maximise_and_restore() {
   step "$how: maximised, then restored to $after (device pixels)"
 }
 
+# A double click on the title bar, in its middle.
+double_click_title() {
+  local x y w h
+  read -r x y w h < <(client_device "$main")
+  input mousemove --screen "$screen" $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
+}
+
 # tile_and_untile: the compositor's key tiles the window to the left half of
-# the work area and, pressed again, restores it: the window keeps the tiled
-# place and size, and is restored to its device pixels exactly.
+# the work area and restores it: pressed again, or where the compositor keeps
+# the window tiled then (WM_UNTILE=maximise: Plasma 6), by a double click on
+# the title bar that maximises it and one that restores it to its size
+# before tiling. The window keeps the tiled place and size, and is restored
+# to its device pixels exactly.
 tile_and_untile() {
   local before tiled now
   before=$(outer_device "$main")
@@ -433,8 +448,14 @@ tile_and_untile() {
   near "$L" "$area_x" 2 && near $((R - L)) $((area_w / 2)) 4 && near $((B - T)) "$area_h" 4 ||
     fail "tiling: the window at $L $T $R $B, not the left half of the work area"
   shoot wm_tiled
-  input key super+Left
-  await "tiling: the window was not restored" '[ "$(outer_device "$main")" != "$tiled" ]'
+  if [ "${WM_UNTILE:-key}" = maximise ]; then
+    double_click_title
+    await "tiling: the window was not maximised" maximised
+    double_click_title
+  else
+    input key super+Left
+  fi
+  await "tiling: the window was not restored" '[ "$(outer_device "$main")" != "$tiled" ] && ! maximised'
   settle
   now=$(outer_device "$main")
   [ "$now" = "$before" ] || fail "tiling: restored to $now, not $before (device pixels)"
@@ -445,11 +466,6 @@ tile_and_untile() {
 maximise_and_restore "wmctrl" "wmctrl -i -r $main -b add,maximized_vert,maximized_horz" \
   "wmctrl -i -r $main -b remove,maximized_vert,maximized_horz"
 if [ "$WM_NAME" != fluxbox ]; then  # fluxbox shades a window on a double click
-  double_click_title() {
-    local x y w h
-    read -r x y w h < <(client_device "$main")
-    input mousemove --screen "$screen" $((x + w / 2)) $((y - $(device "$frame_t") / 2)) click --repeat 2 --delay 80 1
-  }
   maximise_and_restore "double click" double_click_title double_click_title
 fi
 
