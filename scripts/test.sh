@@ -2,7 +2,10 @@
 # Builds everything and runs every test twice: a normal build, and a build
 # with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the
 # first fault. Then builds the fuzzers with clang and both sanitizers and runs
-# each for a short, bounded time from its seed corpus.
+# each for a short, bounded time from its seed corpus. With --normal-only,
+# the normal build and its tests alone.
+#
+# Usage: scripts/test.sh [--normal-only]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -19,6 +22,7 @@ run_suite() {
 run_suite build
 # The benchmarks are built with the rest but run only on demand.
 test -x build/bench/tarvolo_bench && test -x build/bench/tarvolo_qt_bench
+[ "${1:-}" != --normal-only ] || exit 0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite build-sanitize -DTARVOLO_SANITIZE=ON
 run_suite build-fuzz -DTARVOLO_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++

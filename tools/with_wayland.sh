@@ -100,9 +100,10 @@ case $compositor in
     mkdir -p "$XDG_CONFIG_HOME"
     printf '[kwin]\nWindow Resize=Alt+F8,none,Resize Window\n' >"$XDG_CONFIG_HOME/kglobalshortcutsrc"
     # kwin tells the X display only to the programs it starts: this one
-    # writes it down and stays as long as kwin.
-    printf '#!/bin/sh\necho "$DISPLAY" >"%s.new" && mv "%s.new" "%s"\nwhile kill -0 "$PPID" 2>/dev/null; do sleep 1; done\n' \
-      "$session/display" "$session/display" "$session/display" >"$session/tell_display"
+    # writes it down and stays as long as the session, since kwin ends with
+    # the program it started. (kwin starts it detached: its parent is gone.)
+    printf '#!/bin/sh\necho "$DISPLAY" >"%s/display.new" && mv "%s/display.new" "%s/display"\nwhile [ -d "%s" ]; do sleep 1; done\n' \
+      "$session" "$session" "$session" "$session" >"$session/tell_display"
     chmod +x "$session/tell_display"
     socket=wayland-tarvolo-$$
     # No screen locker: its greeter needs Qt's Wayland plugin, and a locked

@@ -71,7 +71,10 @@ esac
 wm_pid=$!
 # A window manager held up by a helper of its own may not go at once; it
 # goes at the latest with the X server it manages.
+# Where the window manager runs under a bus of its own, it and the bus are
+# ended first: dbus-run-session, ended itself, would leave the bus behind.
 stop_wm() {
+  pkill -P "$wm_pid" 2>/dev/null || true
   kill "$wm_pid" 2>/dev/null || true
   for _ in $(seq 1 20); do
     kill -0 "$wm_pid" 2>/dev/null || break
