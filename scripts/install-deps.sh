@@ -8,7 +8,7 @@ packages=(
   clang libclang-rt-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-translations-l10n locales fonts-wine fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick hyperfine libxcb1-dev libxcb-xinput-dev
+  xvfb xauth xdotool x11-utils imagemagick hyperfine libxcb1-dev libxcb-xinput-dev libxcb-sync-dev
   openbox mutter metacity xfwm4 icewm dbus-daemon fluxbox wmctrl xwayland python3-dbus
   kwin-wayland kwin-style-breeze plasma-wayland-protocols libwayland-dev
 )

@@ -21,7 +21,7 @@ const WindowPlace kMangled{{100, 50, 900, 545}, true};
 
 // One report to the recogniser, `at` milliseconds into the scenario.
 struct Report {
-  enum Kind { kPress, kRelease, kGrab, kUngrab, kAnnounce, kBack, kChange, kMark, kAnswer, kOwn, kPoll } kind;
+  enum Kind { kPress, kRelease, kGrab, kUngrab, kAnnounce, kBack, kChange, kMark, kDrawn, kAnswer, kOwn, kPoll } kind;
   int at;
   WindowPlace place = {};
 };
@@ -34,6 +34,7 @@ Report Announce(int at) { return {Report::kAnnounce, at}; }
 Report Back(int at) { return {Report::kBack, at}; }
 Report Change(int at, WindowPlace place) { return {Report::kChange, at, place}; }
 Report Mark(int at) { return {Report::kMark, at}; }
+Report Drawn(int at) { return {Report::kDrawn, at}; }
 Report Answer(int at) { return {Report::kAnswer, at}; }
 Report Own(int at) { return {Report::kOwn, at}; }
 Report Poll(int at, WindowPlace place) { return {Report::kPoll, at, place}; }
@@ -60,6 +61,7 @@ std::vector<FrameDrag::Drag> Replay(const std::vector<Report>& reports) {
       case Report::kBack: drag.InputBack(); break;
       case Report::kChange: drag.Changed(now, report.place); break;
       case Report::kMark: drag.Marked(now); break;
+      case Report::kDrawn: drag.Drawn(now); break;
       case Report::kAnswer: drag.Answered(); break;
       case Report::kOwn: drag.OwnChange(now); break;
       case Report::kPoll:  // as the window does: only while a drag may be ending
@@ -194,33 +196,75 @@ TEST(FrameDrag, ToldFromTheOrderOfTheReports) {
 
       // mutter marks the window's place with each step, again once the
       // program has drawn it, whenever the pointer moves, and on the release.
+      {"mutter's mark of a release straight out of the last move",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(70), Poll(110, kNarrower), Poll(1060, kNarrower),
+        Poll(1080, kNarrower)},
+       Drags({kNarrower})},
       {"mutter's mark of the release after the pointer rested",
        {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Poll(60, kNarrower), Mark(500), Poll(550, kNarrower),
-        Poll(760, kNarrower), Poll(800, kNarrower)},
+        Poll(1500, kNarrower), Poll(1540, kNarrower)},
        Drags({kNarrower})},
+      {"a move that changes nothing, the button held on for a second",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(440, kNarrower), Poll(1360, kNarrower),
+        Poll(1390, kNarrower)},
+       kNone},
       {"the step's own two marks, however late the second",
        {Announce(0), Change(5, kNarrower), Mark(6), Poll(46, kNarrower), Mark(600), Poll(900, kNarrower),
-        Poll(1200, kNarrower)},
+        Poll(3000, kNarrower)},
        kNone},
       {"marks of the pointer moving along the edge",
        {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Mark(410), Mark(420), Poll(700, kNarrower),
-        Poll(1000, kNarrower)},
+        Poll(1000, kNarrower), Poll(1400, kNarrower)},
        kNone},
-      {"a mark after a rest that the pointer's next move follows",
-       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(450, kNarrower), Mark(550),
-        Poll(900, kNarrower), Poll(1200, kNarrower)},
+      {"a mark that the pointer's next move follows",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(450, kNarrower), Mark(1300),
+        Poll(1450, kNarrower), Poll(2200, kNarrower)},
        kNone},
       {"the first step's mark read before its announcement",
-       {Change(0, kNarrower), Mark(1), Announce(5), Mark(20), Mark(400), Poll(450, kNarrower), Poll(700, kNarrower),
-        Poll(740, kNarrower)},
+       {Change(0, kNarrower), Mark(1), Announce(5), Mark(20), Mark(400), Poll(450, kNarrower), Poll(1400, kNarrower),
+        Poll(1440, kNarrower)},
        Drags({kNarrower})},
+      // A release before the program drew the last step: mutter marks the
+      // step, and nothing once it is drawn.
+      {"the last step drawn after the release",
+       {Announce(0), Change(5, kNarrower), Mark(6), Drawn(10), Mark(12), Announce(30), Change(35, kNarrowerStill),
+        Mark(36), Drawn(45), Poll(80, kNarrowerStill), Poll(540, kNarrowerStill), Poll(560, kNarrowerStill)},
+       Drags({kNarrowerStill})},
+      {"the same, the first step's marks read before its announcement",
+       {Change(5, kNarrower), Mark(6), Mark(12), Announce(14), Announce(30), Change(35, kNarrowerStill), Mark(36),
+        Drawn(45), Poll(80, kNarrowerStill), Poll(540, kNarrowerStill), Poll(560, kNarrowerStill)},
+       Drags({kNarrowerStill})},
+      {"the last step drawn, then marked: the button still held",
+       {Announce(0), Change(5, kNarrower), Mark(6), Drawn(10), Mark(12), Announce(30), Change(35, kNarrowerStill),
+        Mark(36), Drawn(45), Mark(47), Poll(80, kNarrowerStill), Poll(3000, kNarrowerStill)},
+       kNone},
+      {"the last step drawn late, then marked",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(12), Announce(30), Change(35, kNarrowerStill), Mark(36),
+        Poll(80, kNarrowerStill), Poll(1500, kNarrowerStill), Drawn(1800), Mark(1802), Poll(1840, kNarrowerStill),
+        Poll(3000, kNarrowerStill)},
+       kNone},
+      {"steps by the keyboard: one mark each, drawn or not",
+       {Announce(0), Change(5, kNarrower), Mark(6), Drawn(10), Announce(600), Change(605, kNarrowerStill), Mark(606),
+        Drawn(610), Poll(650, kNarrowerStill), Poll(3000, kNarrowerStill)},
+       kNone},
+      {"steps drawn, never marked (kwin)",
+       {Announce(0), Change(5, kNarrower), Drawn(10), Announce(30), Change(35, kNarrowerStill), Drawn(45),
+        Poll(80, kNarrowerStill), Poll(3000, kNarrowerStill)},
+       kNone},
       // A mark taken for the release that was not: the compositor answers the
       // correction with the frame's size and a step of its own.
       {"the correction answered by a step: the drag goes on by its edge",
        {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(400), Poll(450, kNarrower),
-        Poll(700, kNarrower), Own(700), Change(705, kMangled), Announce(706), Mark(707), Mark(720), Poll(760, kMangled),
-        Mark(1500), Poll(1800, kMangled), Poll(1840, kMangled)},
+        Poll(1400, kNarrower), Own(1400), Change(1405, kMangled), Announce(1406), Mark(1407), Mark(1420),
+        Poll(1460, kMangled), Mark(2200), Poll(3200, kMangled), Poll(3240, kMangled)},
        {{kStart.Outer, kNarrower.Outer, WMSZ_RIGHT}, {kStart.Outer, kMangled.Outer, WMSZ_RIGHT}}},
+      // A key after the correction: the compositor holds nothing, and its
+      // next step begins a resize of its own (by the keyboard).
+      {"a key after the correction, then a step: a resize of its own",
+       {Announce(0), Change(5, kNarrower), Mark(6), Mark(20), Mark(70), Poll(110, kNarrower), Poll(1080, kNarrower),
+        Own(1080), Change(1085, kNarrower), Back(1090), Announce(1300), Change(1305, kMangled), Back(2000),
+        Poll(2040, kMangled), Poll(2080, kMangled)},
+       Drags({kNarrower, kMangled})},
       {"a correction long after the drag, then the window manager's word on it",
        {Announce(0), Change(5, kNarrower), Back(100), Poll(140, kNarrower), Poll(180, kNarrower), Own(800),
         Announce(805), Change(810, kNarrowerStill), Back(900), Poll(940, kNarrowerStill), Poll(980, kNarrowerStill)},

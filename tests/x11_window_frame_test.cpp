@@ -361,8 +361,10 @@ class X11WindowFrameTest : public QObject {
     // it held comes up, which a user does well after the last step (read:
     // the program has read what came so far); when kwin answers a probe (wm:
     // the window manager carries out and answers requests from here on, and
-    // holds the resize until letgo); or when mutter marks the window's place
-    // after the pointer rested (rest: longer than that rest).
+    // holds the resize until letgo); when mutter marks the window's place a
+    // third time since the step, and then a second goes by; or when mutter
+    // marks a step of a drag that it marked again once drawn (grow: the
+    // drag's first step) and not again once the program has drawn it.
     QTest::newRow("announced steps") << "sync resize sync read move" << true;
     QTest::newRow("a step announced after it was made") << "resize sync read move" << true;
     QTest::newRow("announced steps, the pointer still held") << "sync resize" << false;
@@ -371,8 +373,11 @@ class X11WindowFrameTest : public QObject {
     QTest::newRow("a key pressed") << "sync resize read key" << true;
     QTest::newRow("the probe answered") << "wm sync resize rest letgo" << true;
     QTest::newRow("the probe ignored") << "wm sync resize rest" << false;
-    QTest::newRow("mutter's marks, then its mark of the release") << "sync resize mark mark rest mark" << true;
+    QTest::newRow("mutter's marks, then its mark of the release") << "sync resize mark mark read mark" << true;
     QTest::newRow("mutter's marks of a step") << "sync resize mark mark rest" << false;
+    QTest::newRow("mutter's mark of a step, none once drawn") << "sync grow mark mark read sync resize mark" << true;
+    QTest::newRow("mutter's marks of a step, one once drawn") << "sync grow mark mark read sync resize mark read mark"
+                                                              << false;
     // The window menu's size command holds the keyboard until Return.
     QTest::newRow("the keyboard grabbed") << "focus grab resize ungrab" << true;
     QTest::newRow("the keyboard grabbed, no resize") << "focus grab ungrab" << false;
@@ -397,6 +402,7 @@ class X11WindowFrameTest : public QObject {
       if (step == "press") PressButton();
       if (step == "release") ReleaseButton();
       if (step == "resize") server->Resize(Id(), Device(300), Device(250));
+      if (step == "grow") server->Resize(Id(), Device(320), Device(270));
       if (step == "own") frame->NoteOwnChange();
       if (step == "sync") server->SendSyncRequest(Id());
       if (step == "read") QTest::qWait(100);

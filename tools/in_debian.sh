@@ -16,6 +16,10 @@ cd "$(dirname "$0")/.."
 release=$1
 shift
 root=$PWD/build-debian-$release
+# One run at a time in a root: each ends what the others left there.
+mkdir -p "$(dirname "$root")"
+exec {lock}>"$root.lock"
+flock "$lock"
 
 if ! [ -x /usr/sbin/debootstrap ]; then
   apt-get update -qq

@@ -177,18 +177,24 @@ width_for_height() { echo $(((($1 - frame_t - frame_b - rows_height) * 11 / 5) +
 # expects: the edges named in FOLLOW (letters of LTRB) moved by DX or DY,
 # the edge ADJUST where it gives the image its ratio with the other edges
 # where they are, and every other edge where it was. In a Wayland session
-# the window must be at rest 1 s after the resize. Prints the frame before,
-# after and expected.
+# the window must be at rest soon after the resize, with no input after it:
+# 1 s in KDE Plasma's, 1.5 s in GNOME's, where the program waits for a
+# second of quiet after the compositor's mark of the release. Prints the
+# frame before, after and expected.
 check_resize() {
-  local code=$1 name=$2 follow=$3 adjust=$4 dx=$5 dy=$6 at_one_second=""
-  if [[ $WM_NAME == *-wayland ]]; then
-    sleep 1
-    at_one_second=$(outer "$main")
+  local code=$1 name=$2 follow=$3 adjust=$4 dx=$5 dy=$6 at_rest_after="" at_that_time=""
+  case $WM_NAME in
+    mutter-wayland) at_rest_after=1.5 ;;
+    kwin-wayland) at_rest_after=1 ;;
+  esac
+  if [ -n "$at_rest_after" ]; then
+    sleep "$at_rest_after"
+    at_that_time=$(outer "$main")
   fi
   settle
   read -r L T R B < <(outer "$main")
-  [ -z "$at_one_second" ] || [ "$at_one_second" = "$L $T $R $B" ] ||
-    fail "$name: 1 s after the resize the frame was $at_one_second, and came to rest at $L $T $R $B"
+  [ -z "$at_that_time" ] || [ "$at_that_time" = "$L $T $R $B" ] ||
+    fail "$name: $at_rest_after s after the resize the frame was $at_that_time, and came to rest at $L $T $R $B"
   local eL=$L0 eT=$T0 eR=$R0 eB=$B0
   [[ $follow == *L* ]] && eL=$((L0 + dx))
   [[ $follow == *R* ]] && eR=$((R0 + dx))
@@ -247,14 +253,14 @@ grab_point() {
   echo "$x $y"
 }
 
-# hold_still NAME SECONDS: while the pointer rests for SECONDS with the
-# button held, the window keeps the size the pointer gave it, read every
-# 50 ms once the compositor's last step has come in (0.3 s). A change would
-# be the program taking the rest for the drag's end and fighting the
-# compositor, which still owns the drag, over the size.
+# hold_still NAME WAIT SECONDS: while the pointer rests with the button
+# held, the window keeps the size it has after WAIT seconds (once the
+# compositor's last step has come in) until SECONDS after the call, read
+# every 50 ms. A change would be the program taking the rest for the drag's
+# end and fighting the compositor, which still owns the drag, over the size.
 hold_still() {
-  local end=$((${EPOCHREALTIME//[!0-9]/} + $2 * 1000000)) held now
-  sleep 0.3
+  local end=$((${EPOCHREALTIME//[!0-9]/} + $(awk -v s="$3" 'BEGIN {printf "%d", s * 1000000}'))) held now
+  sleep "$2"
   held=$(client_device "$main" | cut -d ' ' -f 3-)
   while [ "${EPOCHREALTIME//[!0-9]/}" -lt "$end" ]; do
     sleep 0.05
@@ -264,23 +270,39 @@ hold_still() {
   step "$1: the size stayed ${held/ /x} while the pointer rested"
 }
 
-# drag CODE NAME DX DY FOLLOW ADJUST [PAUSE]: a drag of the frame by the
-# edges FOLLOW (letters of LTRB), which follow the pointer, by DX, DY in ten
-# steps; ADJUST names the edge the rule moves to give the image its ratio.
-# With PAUSE the pointer rests that many seconds halfway, the button held
-# (see hold_still). (Drags quicker than the program can follow are the X11
+# How long the pointer rests at the end of a drag before the release: as a
+# hand that has found the size, or, every other drag in a Wayland session,
+# none, as a hand let go while still moving (with a touch or a pen, always),
+# which the compositor shows the program nothing of. RELEASE_REST sets it
+# for every drag.
+drags_made=0
+release_rest() {
+  if [ -n "${RELEASE_REST:-}" ]; then
+    echo "$RELEASE_REST"
+  elif [[ $WM_NAME == *-wayland ]] && [ $((drags_made % 2)) -eq 1 ]; then
+    echo 0
+  else
+    echo 0.4
+  fi
+}
+
+# drag_frame DX DY FOLLOW REST [PAUSE]: a drag of the frame by the edges
+# FOLLOW (letters of LTRB), which follow the pointer, by DX, DY in ten steps,
+# let go after a rest of REST seconds; no input after it. With PAUSE the pointer rests that
+# many seconds halfway, the button held (see hold_still), then moves 1 px
+# across the drag, which changes nothing, and rests again: the window keeps
+# its size for most of a second after that move, which mutter shows as it
+# shows a release. (Drags quicker than the program can follow are the X11
 # account's own test: there the order of what the server reports is
 # certain, whereas here a window manager on a busy machine may drop a drag
 # that quick itself.)
-drag() {
-  local code=$1 name=$2 dx=$3 dy=$4 follow=$5 adjust=$6 pause=${7:-0} steps=10
-  local sx sy mx my ex ey i move first=() rest=()
-  read -r L0 T0 R0 B0 < <(outer "$main")
+drag_frame() {
+  local dx=$1 dy=$2 follow=$3 rest=$4 pause=${5:-0} steps=10
+  local sx sy ex ey i move first=() rest_moves=()
   read -r sx sy < <(grab_point "$follow")
-  read -r mx my < <(grab_point "")
   for i in $(seq 1 "$steps"); do
     move=(mousemove --screen "$screen" $((sx + $(device "$dx") * i / steps)) $((sy + $(device "$dy") * i / steps)) sleep 0.03)
-    if [ "$i" -le $((steps / 2)) ]; then first+=("${move[@]}"); else rest+=("${move[@]}"); fi
+    if [ "$i" -le $((steps / 2)) ]; then first+=("${move[@]}"); else rest_moves+=("${move[@]}"); fi
   done
   ex=$((sx + $(device "$dx"))) ey=$((sy + $(device "$dy")))
   # The pointer comes onto the grab point in two moves, as a hand does:
@@ -289,15 +311,29 @@ drag() {
   # the second move, and the press would go to the window.
   input mousemove --screen "$screen" $((sx - 1)) "$sy" sleep 0.1 mousemove --screen "$screen" "$sx" "$sy" \
     sleep 0.1 "${resize_press[@]}" sleep 0.1 "${first[@]}"
-  [ "$pause" = 0 ] || hold_still "$name" "$pause"
-  # The pointer comes to rest at the end in one more small move, as a
-  # user's does who has found the size, and rests before the release. A
-  # window manager that waits for the program to draw each size before the
-  # next drops the moves that come meanwhile (kwin) or, on the release, the
-  # last one (mutter), which a busy machine would leave the drag short of
-  # the pointer; and mutter tells the release of a pointer at rest only.
-  input "${rest[@]}" mousemove --screen "$screen" $((ex - (dx > 0) + (dx < 0))) $((ey - (dy > 0) + (dy < 0))) \
-    sleep 0.1 mousemove --screen "$screen" "$ex" "$ey" sleep 0.4 "${resize_release[@]}"
+  if [ "$pause" != 0 ]; then
+    hold_still "the drag paused" 0.3 "$pause"
+    input mousemove --screen "$screen" $((sx + $(device "$dx") / 2 + (dy != 0))) $((sy + $(device "$dy") / 2 + (dx != 0)))
+    hold_still "the drag paused, 1 px across" 0 0.8
+  fi
+  # The pointer comes to the end in one more small move, as a user's does
+  # who has found the size. A window manager that waits for the program to
+  # draw each size before the next drops the moves that come meanwhile
+  # (kwin) or, on the release, the last one (mutter), which a busy machine
+  # would leave the drag short of the pointer by more than that small move.
+  input "${rest_moves[@]}" mousemove --screen "$screen" $((ex - (dx > 0) + (dx < 0))) $((ey - (dy > 0) + (dy < 0))) \
+    sleep 0.1 mousemove --screen "$screen" "$ex" "$ey" sleep "$rest" "${resize_release[@]}"
+}
+
+# drag CODE NAME DX DY FOLLOW ADJUST [PAUSE]: drag_frame, then the pointer
+# back over the window unless AFTER_RESIZE=still, and the check that ADJUST,
+# the edge the rule moves, gives the image its ratio.
+drag() {
+  local code=$1 name=$2 dx=$3 dy=$4 follow=$5 adjust=$6 pause=${7:-0} mx my
+  read -r L0 T0 R0 B0 < <(outer "$main")
+  read -r mx my < <(grab_point "")
+  drag_frame "$dx" "$dy" "$follow" "$(release_rest)" "$pause"
+  drags_made=$((drags_made + 1))
   [ "$after_resize" = still ] || input sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
   check_resize "$code" "$name" "$follow" "$adjust" "$dx" "$dy"
 }
@@ -320,32 +356,62 @@ keyboard_step() {
   esac
 }
 
-# keyboard_resize CODE NAME KEY FOLLOW ADJUST: a resize by the window
-# manager's keyboard command: the arrow KEY (Right or Down) pressed as often
-# as takes the edge FOLLOW $keys_distance or a little more, then Return. The
-# first press picks the edge, and under icewm and kwin moves it too. The
-# edge is expected where the presses took it, not where the frame shows it
-# before Return: that may lag a step behind (xfwm4).
-keyboard_resize() {
-  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 step moves moved i mx my
+# keys_frame KEY: a resize by the window manager's keyboard command: the
+# arrow KEY (Right or Down) pressed as often as takes its edge
+# $keys_distance or a little more, then Return. The first press picks the
+# edge, and under icewm and kwin moves it too. Prints how far the presses
+# took the edge, in the program's pixels: the edge is expected there, not
+# where the frame shows it before Return, which may lag a step behind (xfwm4).
+keys_frame() {
+  local key=$1 step moves i
   step=$(keyboard_step "$key")
   moves=$((($(device "$keys_distance") + step - 1) / step))
-  read -r L0 T0 R0 B0 < <(outer "$main")
-  read -r mx my < <(grab_point "")
-  xdotool windowactivate --sync "$main" sleep 0.2
   input key "$WM_KEYBOARD_RESIZE" sleep 0.2
   [[ $WM_NAME == icewm || $WM_NAME == kwin-wayland ]] || input key "$key" sleep 0.1
   for i in $(seq 1 "$moves"); do
     input key "$key" sleep 0.1
   done
   input key Return
-  [ "$after_resize" = still ] || input sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
-  moved=$(logical $((moves * step)))
-  if [ "$key" = Right ]; then
-    check_resize "$code" "$name" "$follow" "$adjust" "$moved" 0
+  logical $((moves * step))
+}
+
+# check_keys_resize CODE NAME KEY FOLLOW ADJUST MOVED: check_resize of a
+# resize by the arrow KEY that moved the edge FOLLOW by MOVED.
+check_keys_resize() {
+  if [ "$3" = Right ]; then
+    check_resize "$1" "$2" "$4" "$5" "$6" 0
   else
-    check_resize "$code" "$name" "$follow" "$adjust" 0 "$moved"
+    check_resize "$1" "$2" "$4" "$5" 0 "$6"
   fi
+}
+
+# keyboard_resize CODE NAME KEY FOLLOW ADJUST: keys_frame on the window made
+# active, the pointer back over the window after it unless
+# AFTER_RESIZE=still, and the check.
+keyboard_resize() {
+  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 moved mx my
+  read -r L0 T0 R0 B0 < <(outer "$main")
+  read -r mx my < <(grab_point "")
+  xdotool windowactivate --sync "$main" sleep 0.2
+  moved=$(keys_frame "$key")
+  [ "$after_resize" = still ] || input sleep 0.1 mousemove --screen "$screen" "$mx" "$my"
+  check_keys_resize "$code" "$name" "$key" "$follow" "$adjust" "$moved"
+}
+
+# keys_after_drag CODE NAME KEY FOLLOW ADJUST: a drag of the edge FOLLOW let
+# go straight out of its last move and, 0.5 s later with no input between,
+# a resize of the same edge by the keyboard, which ends the drag where its
+# correction has not come yet. The keyboard's resize is checked, from where
+# the drag left the edge: the drag's correction moves only the edge that
+# the keyboard's moves too.
+keys_after_drag() {
+  local code=$1 name=$2 key=$3 follow=$4 adjust=$5 moved dx=0 dy=0
+  [ "$key" = Right ] && dx=-60 || dy=-40
+  drag_frame "$dx" "$dy" "$follow" 0
+  sleep 0.5
+  read -r L0 T0 R0 B0 < <(outer "$main")
+  moved=$(keys_frame "$key")
+  check_keys_resize "$code" "$name" "$key" "$follow" "$adjust" "$moved"
 }
 
 # Each drag keeps the window well inside the work area and above its minimum
@@ -367,6 +433,10 @@ drag 8 bottom-right -60 -30 RB R
 if [ -n "${WM_KEYBOARD_RESIZE:-}" ]; then
   keyboard_resize k2 "keys right" Right R B
   keyboard_resize k6 "keys bottom" Down B R
+  if [[ $WM_NAME == *-wayland ]]; then
+    keys_after_drag k2 "drag, keys" Right R B
+    keys_after_drag k6 "drag, keys" Down B R
+  fi
 fi
 
 # Another program's resize, with no drag open to take it, and then the

@@ -31,14 +31,23 @@
 //    keyboard);
 //  - it answers a probe, a configure request that asks for nothing, which
 //    kwin ignores while it resizes the window and answers at other times;
-//  - mutter marks the window's place once more (_GTK_EDGE_CONSTRAINTS) after
-//    the pointer has rested. It marks it with each step, again once the
-//    program has drawn the step, whenever the pointer moves, and on the
-//    release: the release is a third mark or later since the window last
-//    changed, with kMarkQuiet of quiet before and after it.
+//  - mutter marks the window's place (_GTK_EDGE_CONSTRAINTS) with each step,
+//    again once the program has drawn the step, whenever the pointer moves,
+//    and on the release, unless the release came before the program drew
+//    the step:
+//     - the release is a third mark or later since the window last changed,
+//       with kMarkQuiet of quiet after it. A move of the pointer that
+//       changes nothing, the button held, makes the same single mark: only
+//       the quiet after it tells them apart;
+//     - or, where the program has drawn the step and mutter has not marked
+//       the window once more within kDrawnMarkWait, mutter has let go. This
+//       holds for drags by the pointer, whose steps mutter marks again once
+//       drawn, and so only once an earlier step had more than its own mark:
+//       mutter marks a step by the keyboard once, drawn or not.
 // A pause is not the end. Should the compositor announce a step in answer to
 // the size the program set after such a drag, it still held the drag, which
-// goes on from where it began, by the same edge.
+// goes on from where it began, by the same edge; unless the pointer or the
+// keyboard came back since, which the compositor would have kept.
 //
 // The drag counts when the window was in its normal state before and after
 // it. Changes the program makes itself, changes by other programs with none
@@ -66,9 +75,13 @@ class FrameDrag {
   using Clock = std::chrono::steady_clock;
   /// How long a change of size still belongs to a drag after its evidence.
   static constexpr Clock::duration kAfterEvidence = std::chrono::milliseconds(500);
-  /// How long mutter's marks are quiet before and after the one that tells
-  /// the release: longer than the pointer rests between two of its moves.
-  static constexpr Clock::duration kMarkQuiet = std::chrono::milliseconds(200);
+  /// How long mutter's marks are quiet after the one that tells the release:
+  /// longer than a hand that has found the size holds the button still after
+  /// a last small move, short enough that the correction follows soon.
+  static constexpr Clock::duration kMarkQuiet = std::chrono::seconds(1);
+  /// How long mutter takes at most to mark the window once the program has
+  /// drawn a step, while it still holds the drag.
+  static constexpr Clock::duration kDrawnMarkWait = std::chrono::milliseconds(500);
   /// How often a drag told only by announcements is probed for its end, once
   /// the window has kept still for that long.
   static constexpr Clock::duration kProbeInterval = std::chrono::milliseconds(250);
@@ -104,6 +117,8 @@ class FrameDrag {
   /// The window manager has marked the window's place at `now` (mutter's
   /// _GTK_EDGE_CONSTRAINTS), whether it changed it or not.
   void Marked(Clock::time_point now);
+  /// The program has drawn the latest step announced, at `now` or before.
+  void Drawn(Clock::time_point now);
   /// Whether the window must probe the window manager now: true at most every
   /// kProbeInterval while a drag told only by announcements waits for its end.
   bool ProbeDue(Clock::time_point now);
@@ -151,12 +166,15 @@ class FrameDrag {
   bool released_ = false;  // mutter marked the release
   bool probe_out_ = false;  // a probe is out and the window has not changed since
   Clock::time_point probed_at_;
+  bool marked_twice_ = false;     // a step of the drag had more than its own mark
   int marks_ = 0;                 // marks since the window last changed
+  std::optional<Clock::time_point> drawn_at_;  // when the program had drawn the latest step
   Clock::time_point stirred_at_;  // the latest change or mark
   std::optional<Clock::time_point> lone_mark_;  // a mark that may be the release
 
   Clock::time_point linger_until_;  // a change until then belongs to the drag
-  Clock::time_point own_until_;     // announcements until then answer the program's own change
+  Clock::time_point own_until_;     // announcements until then answer the program's own change,
+  bool input_since_own_ = false;    // unless the pointer or the keyboard came back since
   // The place before the latest changes that nothing explained yet, and when
   // the latest of them came: an announcement read late claims them.
   std::optional<WindowPlace> unexplained_;

@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+#include <xcb/sync.h>
 #include <xcb/xinput.h>
 
 namespace {
@@ -118,13 +119,13 @@ X11WindowFrame::X11WindowFrame(QWidget& window, xcb_connection_t* connection, xc
       root_(root),
       xinput_opcode_(xinput_opcode),
       atoms_([connection] {
-        const auto a = InternAtoms<13>(
+        const auto a = InternAtoms<14>(
             connection, {"_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS", "_NET_SUPPORTED",
                          "_NET_SUPPORTING_WM_CHECK", "_NET_WM_STATE", "_NET_WM_STATE_MAXIMIZED_VERT",
                          "_NET_WM_STATE_MAXIMIZED_HORZ", "_NET_WM_STATE_FULLSCREEN", "_NET_WM_STATE_HIDDEN",
                          "_NET_WM_STATE_SHADED", "WM_PROTOCOLS", "_NET_WM_SYNC_REQUEST",
-                         "_GTK_EDGE_CONSTRAINTS"});
-        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12]};
+                         "_NET_WM_SYNC_REQUEST_COUNTER", "_GTK_EDGE_CONSTRAINTS"});
+        return Atoms{a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7], a[8], a[9], a[10], a[11], a[12], a[13]};
       }()),
       drag_(WindowPlace{}),
       notifier_(xcb_get_file_descriptor(connection), QSocketNotifier::Read) {
@@ -221,6 +222,8 @@ bool X11WindowFrame::nativeEventFilter(const QByteArray& type, void* message, qi
       const auto& client = reinterpret_cast<const xcb_client_message_event_t&>(event);
       if (client.window == id_ && client.type == atoms_.protocols && client.format == 32 &&
           client.data.data32[0] == atoms_.sync_request) {
+        // The value Qt sets the window's counter to once it has drawn the step.
+        announced_ = static_cast<std::int64_t>((std::uint64_t{client.data.data32[3]} << 32) | client.data.data32[2]);
         drag_.Announced(FrameDrag::Clock::now());
         UpdatePolling();
       }
@@ -381,10 +384,28 @@ void X11WindowFrame::NoteChange() {
   UpdatePolling();
 }
 
+bool X11WindowFrame::AnnouncementAnswered() {
+  const auto counters = Property<xcb_sync_counter_t>(connection_, id_, atoms_.sync_request_counter, XCB_ATOM_CARDINAL);
+  ReadEventsSoon();
+  if (counters.empty()) return false;
+  const auto counter =
+      Owned(xcb_sync_query_counter_reply(connection_, xcb_sync_query_counter(connection_, counters[0]), nullptr));
+  if (!counter) return false;
+  const auto value = static_cast<std::int64_t>((std::uint64_t(std::uint32_t(counter->counter_value.hi)) << 32) |
+                                               counter->counter_value.lo);
+  return value >= *announced_;
+}
+
 void X11WindowFrame::Poll() {
   ReadEvents();  // what happened before this poll counts first
   const FrameDrag::Clock::time_point now = FrameDrag::Clock::now();
   if (const std::optional<FrameDrag::Drag> drag = drag_.Poll(now, Place())) emit DragEnded(drag->Edge, drag->After);
+  // After the poll, which has read the window's size: the step drawn is the
+  // latest one.
+  if (announced_ && AnnouncementAnswered()) {
+    announced_.reset();
+    drag_.Drawn(now);
+  }
   if (drag_.ProbeDue(now)) {
     // A window manager that holds the resize ignores the request; one that
     // does not answers with the window's place (kwin) or says nothing.

@@ -9,7 +9,8 @@
 // of the window's place (_GTK_EDGE_CONSTRAINTS), the window manager's
 // synthetic ConfigureNotify, and the window's destruction. The window
 // manager's announcements of resize steps (_NET_WM_SYNC_REQUEST) go to Qt's
-// connection alone and are read there.
+// connection alone and are read there; Qt's answer to each, once it has
+// drawn the step, is read from the window's sync counter.
 //
 // It reads them on an X connection of its own, so that they arrive in the
 // order in which the server made them, whatever Qt does with its own events
@@ -31,6 +32,7 @@
 #include <QTimer>
 #include <bitset>
 #include <memory>
+#include <optional>
 #include <xcb/xcb.h>
 
 #include "app/frame_drag.h"
@@ -54,7 +56,8 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
  private:
   struct Atoms {
     xcb_atom_t frame_extents, request_frame_extents, supported, supporting_wm_check, state, maximized_vert,
-        maximized_horz, fullscreen, hidden, shaded, protocols, sync_request, gtk_edge_constraints;
+        maximized_horz, fullscreen, hidden, shaded, protocols, sync_request, sync_request_counter,
+        gtk_edge_constraints;
   };
 
   X11WindowFrame(QWidget& window, xcb_connection_t* connection, xcb_window_t root, std::uint8_t xinput_opcode);
@@ -78,6 +81,9 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   void HandleRawInput(std::uint16_t type, std::uint32_t detail);
   void HandleFocus(const xcb_focus_in_event_t& focus);
   void NoteChange();
+  /// Whether Qt has answered the latest announcement: its counter has
+  /// reached the value announced.
+  bool AnnouncementAnswered();
   void Poll();
   void UpdatePolling();
 
@@ -99,6 +105,7 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   QMargins extents_;  // device pixels
   std::uint32_t buttons_ = 0;  // one bit per button held
   std::bitset<256> keys_;      // the keys seen going down and not yet up
+  std::optional<std::int64_t> announced_;  // the latest announcement's value, until Qt answers it
   FrameDrag drag_;
   QTimer poll_;
   QSocketNotifier notifier_;
