@@ -76,4 +76,4 @@ for dir in sys dev dev/pts dev/shm tmp; do
 done
 chroot "$root" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" LANG=C.UTF-8 \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c 'cd /src && exec "$@"' in_debian "$@"
+  /bin/bash -c 'cd /src && exec "$@"' in_debian "$@" {lock}>&-
