@@ -10,11 +10,15 @@
 #    border), one per edge and corner: afterwards the dragged edges are where
 #    the pointer took them, the edge the drag rule names has given the
 #    diagram its 2.2 to 1, and every other edge is where it was; in a
-#    Wayland session one more, which rests with the button held midway,
+#    Wayland session every other drag is let go straight out of its last
+#    move (see release_rest), and one more rests with the button held
+#    midway, 2 s still and 0.8 s after a move of a pixel across the drag,
 #    while the window keeps the size the pointer gave it;
 #  - where the window manager has one (WM_KEYBOARD_RESIZE), two resizes by
 #    the keyboard, the right edge and the bottom one, checked as the drags
-#    are, the moved edge where the arrow keys left it;
+#    are, the moved edge where the arrow keys left it; in a Wayland session
+#    two more, each begun 0.5 s after a drag of the same edge let go
+#    straight out of its last move, with no input between;
 #  - a resize by another program, which the window keeps;
 #  - in a Wayland session, tiling to the left half by the compositor's key
 #    and back, which the window keeps and is restored from exactly;
