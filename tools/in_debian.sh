@@ -17,7 +17,6 @@ release=$1
 shift
 root=$PWD/build-debian-$release
 # One run at a time in a root: each ends what the others left there.
-mkdir -p "$(dirname "$root")"
 exec {lock}>"$root.lock"
 flock "$lock"
 

@@ -118,7 +118,7 @@ case $compositor in
     export WM_NAME=kwin-wayland WM_RESIZE_BORDER=10 WM_RESIZE_TOP_INSIDE=6 WM_KEYBOARD_RESIZE=alt+F8
     # Plasma 6 keeps a window tiled when its tiling key is pressed again.
     kwin_version=$("$session/bin/kwin_wayland" --version 2>/dev/null | awk '$1 == "kwin" {print $2}')
-    [ "${kwin_version%%.*}" -lt 6 ] || export WM_UNTILE=maximise
+    if [ "${kwin_version%%.*}" -ge 6 ] 2>/dev/null; then export WM_UNTILE=maximise; fi
     ;;
   *)
     echo "with_wayland: unknown compositor $compositor" >&2

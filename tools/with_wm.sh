@@ -69,10 +69,10 @@ case $wm in
     ;;
 esac
 wm_pid=$!
-# A window manager held up by a helper of its own may not go at once; it
-# goes at the latest with the X server it manages.
 # Where the window manager runs under a bus of its own, it and the bus are
-# ended first: dbus-run-session, ended itself, would leave the bus behind.
+# ended first: dbus-run-session, ended itself, would leave the bus behind. A
+# window manager held up by a helper of its own may not go at once; it goes
+# at the latest with the X server it manages.
 stop_wm() {
   pkill -P "$wm_pid" 2>/dev/null || true
   kill "$wm_pid" 2>/dev/null || true

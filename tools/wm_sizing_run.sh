@@ -292,11 +292,11 @@ release_rest() {
 
 # drag_frame DX DY FOLLOW REST [PAUSE]: a drag of the frame by the edges
 # FOLLOW (letters of LTRB), which follow the pointer, by DX, DY in ten steps,
-# let go after a rest of REST seconds; no input after it. With PAUSE the pointer rests that
-# many seconds halfway, the button held (see hold_still), then moves 1 px
-# across the drag, which changes nothing, and rests again: the window keeps
-# its size for most of a second after that move, which mutter shows as it
-# shows a release. (Drags quicker than the program can follow are the X11
+# let go after a rest of REST seconds; no input after it. With PAUSE the
+# pointer rests that many seconds halfway, the button held (see
+# hold_still), then moves 1 px across the drag, which changes nothing, and
+# rests again: the window keeps its size for most of a second after that
+# move, which mutter shows as it shows a release. (Drags quicker than the program can follow are the X11
 # account's own test: there the order of what the server reports is
 # certain, whereas here a window manager on a busy machine may drop a drag
 # that quick itself.)

@@ -385,11 +385,16 @@ void X11WindowFrame::NoteChange() {
 }
 
 bool X11WindowFrame::AnnouncementAnswered() {
-  const auto counters = Property<xcb_sync_counter_t>(connection_, id_, atoms_.sync_request_counter, XCB_ATOM_CARDINAL);
-  ReadEventsSoon();
-  if (counters.empty()) return false;
+  if (!sync_counter_) {
+    // Qt names the counter when it creates the window; it stays the same.
+    const auto counters =
+        Property<xcb_sync_counter_t>(connection_, id_, atoms_.sync_request_counter, XCB_ATOM_CARDINAL);
+    if (counters.empty()) return false;
+    sync_counter_ = counters[0];
+  }
   const auto counter =
-      Owned(xcb_sync_query_counter_reply(connection_, xcb_sync_query_counter(connection_, counters[0]), nullptr));
+      Owned(xcb_sync_query_counter_reply(connection_, xcb_sync_query_counter(connection_, *sync_counter_), nullptr));
+  ReadEventsSoon();
   if (!counter) return false;
   const auto value = static_cast<std::int64_t>((std::uint64_t(std::uint32_t(counter->counter_value.hi)) << 32) |
                                                counter->counter_value.lo);

@@ -33,6 +33,7 @@
 #include <bitset>
 #include <memory>
 #include <optional>
+#include <xcb/sync.h>
 #include <xcb/xcb.h>
 
 #include "app/frame_drag.h"
@@ -106,6 +107,7 @@ class X11WindowFrame : public WindowFrame, private QAbstractNativeEventFilter {
   std::uint32_t buttons_ = 0;  // one bit per button held
   std::bitset<256> keys_;      // the keys seen going down and not yet up
   std::optional<std::int64_t> announced_;  // the latest announcement's value, until Qt answers it
+  std::optional<xcb_sync_counter_t> sync_counter_;  // where Qt answers, once read
   FrameDrag drag_;
   QTimer poll_;
   QSocketNotifier notifier_;
