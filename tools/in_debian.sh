@@ -9,13 +9,29 @@
 # and the mounts undone. Exits with the command's status. Runs as root
 # (through sudo when not).
 #
-# Usage: tools/in_debian.sh trixie scripts/test.sh --normal-only
+# The root is made from the mirror of Debian's main archive that the
+# machine's own apt sources name (tools/debian_mirror.sh), or from the one
+# that DEBIAN_MIRROR names, and its own apt keeps using that mirror. With
+# neither, it stops before it makes or removes anything. A root that is
+# already there is used as it is, whatever mirror it was made from.
+#
+# Usage: [DEBIAN_MIRROR=URL] tools/in_debian.sh trixie scripts/test.sh --normal-only
 set -euo pipefail
-[ "$(id -u)" -eq 0 ] || exec sudo "$0" "$@"
+[ "$(id -u)" -eq 0 ] || exec sudo ${DEBIAN_MIRROR:+env "DEBIAN_MIRROR=$DEBIAN_MIRROR"} "$0" "$@"
 cd "$(dirname "$0")/.."
 release=$1
 shift
 root=$PWD/build-debian-$release
+
+mirror=${DEBIAN_MIRROR:-}
+choose_mirror() {
+  mirror=$(tools/debian_mirror.sh) && return
+  echo "in_debian.sh: making the Debian $release root in $root needs a mirror of" \
+    "Debian's main archive; name one in DEBIAN_MIRROR (DEBIAN_MIRROR=URL $0 $release ...)" >&2
+  exit 1
+}
+[ -n "$mirror" ] || [ -x "$root/usr/bin/apt-get" ] || choose_mirror
+
 # One run at a time in a root: each ends what the others left there.
 exec {lock}>"$root.lock"
 flock "$lock"
@@ -52,8 +68,9 @@ unmount_all() {
 unmount_all
 
 if [ ! -x "$root/usr/bin/apt-get" ]; then
+  [ -n "$mirror" ] || choose_mirror # the root went while this run waited
   rm -rf "$root"
-  debootstrap --variant=minbase "$release" "$root" http://deb.debian.org/debian
+  debootstrap --variant=minbase "$release" "$root" "$mirror"
 fi
 # No services start inside the root; names resolve as on the machine.
 printf '#!/bin/sh\nexit 101\n' >"$root/usr/sbin/policy-rc.d"
