@@ -21,7 +21,14 @@ while IFS= read -r file; do
 done < <(find "$dir/sources.list.d" -maxdepth 1 -type f \( -name '*.list' -o -name '*.sources' \) 2>/dev/null |
   LC_ALL=C sort)
 
-if [ ${#files[@]} -gt 0 ] && awk '
+if [ ${#files[@]} -eq 0 ]; then
+  echo "debian_mirror.sh: no apt sources in $dir (sources.list, sources.list.d/*.list or *.sources)" >&2
+  exit 1
+fi
+
+# awk exits 1 when no entry serves; any other failure is its own, said by awk.
+status=0
+awk '
   function words(text, list) { return split(trim(text), list, /[ \t]+/) }
 
   # Every word of text is one of the words of allowed (a regex of whole words).
@@ -108,13 +115,6 @@ if [ ${#files[@]} -gt 0 ] && awk '
   FILENAME ~ /\.sources$/ { deb822_line(); next }
   { one_line() }
   END { if (!found) end_stanza(); exit !found }
-' "${files[@]}"; then
-  exit 0
-fi
-
-if [ ${#files[@]} -eq 0 ]; then
-  echo "debian_mirror.sh: no apt sources in $dir (sources.list, sources.list.d/*.list or *.sources)" >&2
-else
-  echo "debian_mirror.sh: no enabled entry serves Debian's main archive in: ${files[*]}" >&2
-fi
-exit 1
+' "${files[@]}" || status=$?
+[ "$status" -ne 1 ] || echo "debian_mirror.sh: no enabled entry serves Debian's main archive in: ${files[*]}" >&2
+exit "$status"
